@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev
     qt6-base-dev-tools
     qt6-tools-dev
+    libqt6opengl6-dev
     qt6-tools-dev-tools
     libqt6svg6
     libgl-dev
