@@ -3,6 +3,7 @@
 // substitution of the same variables.
 
 #include "core/TAnswer.h"
+#include "rules/PageRules.h"
 #include "template/DocumentAssembly.h"
 #include "template/DocumentWriter.h"
 #include "template/TemplateMerge.h"
@@ -60,7 +61,7 @@ void fillExecutorsDeed(TAnswer& store)
 
 void BM_AssembleExecutorsDeed(benchmark::State& state)
 {
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     fillExecutorsDeed(store);
     TemplateMerge merge;
     for (auto _ : state) {

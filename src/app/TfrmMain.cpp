@@ -14,7 +14,8 @@
 #include "dialogs/TfrmWindowScale.h"
 #include "platform/DocumentLauncher.h"
 #include "platform/WordProcessor.h"
-#include "rules/DocumentPages.h"
+#include "core/DocumentPages.h"
+#include "rules/PageRules.h"
 #include "rules/TransferGlobals.h"
 #include "screens/DialogDispatch.h"
 #include "screens/ScreenBinding.h"
@@ -499,7 +500,7 @@ void TfrmMain::buildTree()
 void TfrmMain::FormCreate()
 {
     try {
-        m_store = std::make_unique<TAnswer>();
+        m_store = std::make_unique<TAnswer>(ruleSetFor);
         m_store->setScreen(this);
         m_settings.clientFilesFolder = m_folders.clientFiles;
         m_settings.tempFolder = m_folders.temp;
@@ -1106,7 +1107,7 @@ void TfrmMain::readDefaultAnswers()
 
 void TfrmMain::newClient(bool fromOpen)
 {
-    m_store = std::make_unique<TAnswer>();
+    m_store = std::make_unique<TAnswer>(ruleSetFor);
     m_store->setScreen(this);
     readDefaultAnswers();
     m_currentFile = kUntitled;

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "core/TAnswer.h"
+#include "rules/PageRules.h"
 #include "rules/TransferGlobals.h"
 #include "template/DocumentAssembly.h"
 #include "template/DocumentWriter.h"
@@ -212,7 +213,7 @@ int CliCommands::dump(const QStringList& arguments)
         return status;
 
     const QString path = parser.positionalArguments().at(0);
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     if (!loadStore(path, store, status))
         return status;
     const TAnswer::AnswerList& answers = store.answers(pageNo);
@@ -261,7 +262,7 @@ int CliCommands::set(const QStringList& arguments)
         assignments.append({answerNo, text});
     }
 
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     if (QFileInfo::exists(path) && !loadStore(path, store, status))
         return status;
     for (const auto& [answerNo, text] : assignments)
@@ -281,7 +282,7 @@ int CliCommands::calc(const QStringList& arguments)
     if (!parseFileAndPage(parser, arguments, pageNo, status))
         return status;
     const QString path = parser.positionalArguments().at(0);
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     if (!loadStore(path, store, status))
         return status;
     store.Calculate(pageNo, false);
@@ -314,7 +315,7 @@ int CliCommands::defaults(const QStringList& arguments)
         return fail(QStringLiteral("%1: %2").arg(settingsPath, e.message()));
     }
     const QString path = parser.positionalArguments().at(0);
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     if (!loadStore(path, store, status))
         return status;
     TransferGlobals(store, pageNo, settings.globals);
@@ -346,7 +347,7 @@ int CliCommands::assemble(const QStringList& arguments)
     if (!parser.isSet(outputOption))
         return fail(QStringLiteral("-o OUT.rtf is required"), kExitUsage);
 
-    TAnswer store;
+    TAnswer store(ruleSetFor);
     if (!loadStore(parser.positionalArguments().at(0), store, status))
         return status;
     const QString templates = parser.isSet(templatesOption) ? parser.value(templatesOption)

@@ -32,7 +32,8 @@ private:
 
 } // namespace
 
-TAnswer::TAnswer() : PAnsw(std::make_unique<RAnswer>()), ProgramName(QStringLiteral("Scrivix"))
+TAnswer::TAnswer(RuleSetLookup ruleSets)
+    : PAnsw(std::make_unique<RAnswer>()), ProgramName(QStringLiteral("Scrivix")), m_ruleSetLookup(ruleSets)
 {
     for (auto& continuations : PAnsw->Page)
         continuations[0].resize(AnswersPerPage);
@@ -60,7 +61,7 @@ void TAnswer::Calculate(int TheRequestedPageNo, bool ComponentTransferRequested)
     ErrFlag = false;
     if (ComponentTransferRequested && m_screen)
         m_screen->Components2Answers();
-    if (const RuleSet rules = m_ruleSetLookup(TheRequestedPageNo))
+    if (const RuleSet rules = m_ruleSetLookup ? m_ruleSetLookup(TheRequestedPageNo) : nullptr)
         rules(*this);
     if (ErrFlag)
         return;

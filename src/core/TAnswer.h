@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/TAObj.h"
-#include "rules/DocumentPages.h"
 
 #include <QString>
 
@@ -12,6 +11,12 @@
 namespace scrivix {
 
 class CalcScreen;
+class TAnswer;
+
+// A page's rule set: derives the wording of its document from the answers.
+using RuleSet = void (*)(TAnswer& answers);
+// Finds the rule set of a page number; null for a page without one.
+using RuleSetLookup = RuleSet (*)(int pageNo);
 
 // The answer store: every answer of every document page of one client, each
 // with its override flag. All 100 pages x 1001 answers exist from creation on.
@@ -36,7 +41,9 @@ public:
         std::array<std::array<AnswerList, ContinuationCount>, PageCount> Page;
     };
 
-    TAnswer();
+    // The store runs the rule sets that the lookup gives (the program's are
+    // rules/PageRules.h's ruleSetFor); without one it runs none.
+    explicit TAnswer(RuleSetLookup ruleSets = nullptr);
     ~TAnswer();
     TAnswer(const TAnswer&) = delete;
     TAnswer& operator=(const TAnswer&) = delete;
@@ -58,10 +65,9 @@ public:
     void setScreen(CalcScreen* screen) { m_screen = screen; }
     CalcScreen* screen() const { return m_screen; }
 
-    // Where the calculation cycle finds a page's rule set: the table of
-    // document pages, unless a test puts its own in.
-    using RuleSetLookup = RuleSet (*)(int pageNo);
-    void setRuleSetLookup(RuleSetLookup lookup) { m_ruleSetLookup = lookup ? lookup : ruleSetFor; }
+    // Where the calculation cycle finds a page's rule set.
+    void setRuleSetLookup(RuleSetLookup lookup) { m_ruleSetLookup = lookup; }
+    RuleSetLookup ruleSetLookup() const { return m_ruleSetLookup; }
 
     // The calculation cycle for the page on screen: screen to answers (when
     // asked), the page's rule set, answers to screen, menu refresh. Callers
@@ -79,7 +85,7 @@ private:
     Entry& entry(int pageNo, int answerNo) { return answers(pageNo).at(answerNo); }
 
     CalcScreen* m_screen = nullptr;
-    RuleSetLookup m_ruleSetLookup = ruleSetFor;
+    RuleSetLookup m_ruleSetLookup = nullptr;
 };
 
 } // namespace scrivix

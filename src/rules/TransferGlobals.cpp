@@ -1,7 +1,7 @@
 #include "rules/TransferGlobals.h"
 
 #include "core/GlobalDefaults.h"
-#include "rules/DocumentPages.h"
+#include "rules/PageRules.h"
 #include "text/Messages.h"
 
 namespace scrivix {

@@ -163,9 +163,3 @@ TEST(Calculate, AStoreWithoutATableDoesNothing)
     EXPECT_TRUE(screen.calls.isEmpty());
     EXPECT_TRUE(store.ErrFlag);
 }
-
-TEST(Calculate, TheDocumentTableHasNoRuleSetForPagesWithoutOne)
-{
-    for (const int pageNo : {-1, 5, 38, 56, 71, 72, 78, 99, 100})
-        EXPECT_EQ(ruleSetFor(pageNo), nullptr) << pageNo;
-}

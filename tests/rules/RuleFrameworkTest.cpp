@@ -3,7 +3,8 @@
 #include "QtPrinters.h"
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
-#include "rules/DocumentPages.h"
+#include "core/DocumentPages.h"
+#include "rules/PageRules.h"
 #include "rules/TransferGlobals.h"
 #include "text/Messages.h"
 
@@ -223,4 +224,7 @@ TEST(DocumentPages, OneTableOfEveryDocument)
         EXPECT_EQ(documentPage(pageNo), nullptr) << pageNo;
     EXPECT_NE(ruleSetFor(0), nullptr);
     EXPECT_NE(defaultsRoutineFor(1), nullptr);
+    // Pages that only fill defaults, and numbers that are no calculating page.
+    for (const int pageNo : {-1, 5, 38, 56, 71, 72, 78, 99, 100})
+        EXPECT_EQ(ruleSetFor(pageNo), nullptr) << pageNo;
 }

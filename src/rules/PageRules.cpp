@@ -1,0 +1,48 @@
+#include "rules/PageRules.h"
+
+#include "rules/Calcs.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace scrivix {
+
+namespace {
+
+// The pages that calculate, with their rule set and defaults routine; a page
+// missing here, or with null, has none.
+struct PageRules
+{
+    int page;
+    RuleSet ruleSet;
+    DefaultsRoutine defaults;
+};
+
+constexpr PageRules kPageRules[] = {
+    {0, Calc0, Defaults0},
+    {1, Calc1, Defaults1},
+};
+
+const PageRules* rulesOf(int pageNo)
+{
+    const auto it = std::find_if(std::begin(kPageRules), std::end(kPageRules), [pageNo](const PageRules& rules) {
+        return rules.page == pageNo;
+    });
+    return it == std::end(kPageRules) ? nullptr : &*it;
+}
+
+} // namespace
+
+RuleSet ruleSetFor(int pageNo)
+{
+    const PageRules* rules = rulesOf(pageNo);
+    return rules ? rules->ruleSet : nullptr;
+}
+
+DefaultsRoutine defaultsRoutineFor(int pageNo)
+{
+    const PageRules* rules = rulesOf(pageNo);
+    return rules ? rules->defaults : nullptr;
+}
+
+} // namespace scrivix
