@@ -31,6 +31,12 @@ class UserPrompts;
 // The main window: the document tree on the left, the input screen of the
 // page on display on the right, menus and two tool bars above. It owns the
 // client's answers and everything the user sees.
+//
+// Its work is kept in one file a concern: start-up, shut-down and the window
+// commands (TfrmMain.cpp), building the menus, tool bars and tree
+// (TfrmMainMenus.cpp), showing a page (TfrmMainPages.cpp), the field
+// behaviours (TfrmMainFields.cpp), client files (TfrmMainClients.cpp) and
+// documents and templates (TfrmMainDocuments.cpp).
 class TfrmMain : public QMainWindow, public CalcScreen, public ScreenHandlers
 {
     Q_OBJECT
@@ -110,6 +116,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int NoPage = -1;
+    static inline const QString UntitledFile = QStringLiteral("Untitled.scx");
+    // What a tree item shows, and the item that runs Preview & Print.
+    static constexpr int PageRole = Qt::UserRole;
+    static constexpr int PreviewPrintItem = -2;
+
     void FormCreate();
     void FormShow();
     void buildWindow();

@@ -11,6 +11,9 @@ namespace scrivix {
 // processor options, two display options and the preparer's global defaults.
 struct Settings
 {
+    // The most recent files the File menu lists and the file keeps.
+    static constexpr int MaxRecentFiles = 9;
+
     QString clientFilesFolder;
     QString tempFolder;
     QString templatesFolder; // for the run only; never written

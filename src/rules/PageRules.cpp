@@ -25,9 +25,9 @@ constexpr PageRules kPageRules[] = {
 
 const PageRules* rulesOf(int pageNo)
 {
-    const auto it = std::find_if(std::begin(kPageRules), std::end(kPageRules), [pageNo](const PageRules& rules) {
-        return rules.page == pageNo;
-    });
+    const auto it = std::find_if(std::begin(kPageRules),
+                                 std::end(kPageRules),
+                                 [pageNo](const PageRules& rules) { return rules.page == pageNo; });
     return it == std::end(kPageRules) ? nullptr : &*it;
 }
 

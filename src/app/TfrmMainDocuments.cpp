@@ -1,0 +1,91 @@
+#include "app/TfrmMain.h"
+
+#include "app/UserPrompts.h"
+#include "core/TAnswer.h"
+#include "dialogs/TfrmProgress.h"
+#include "dialogs/TfrmSelectedForms.h"
+#include "platform/DocumentLauncher.h"
+#include "platform/WordProcessor.h"
+#include "template/DocumentAssembly.h"
+#include "template/DocumentWriter.h"
+#include "template/TemplateFile.h"
+#include "template/TemplateRepair.h"
+#include "text/Messages.h"
+
+#include <QApplication>
+
+namespace scrivix {
+
+// ---------------------------------------------------------------------------
+// Documents and templates
+
+std::optional<int> TfrmMain::selectForm(int mode)
+{
+    if (m_settings.forceWord && !m_wordPresent)
+        ShowNumberedMessage(11500);
+    TfrmSelectedForms dialog(TfrmSelectedForms::Mode(mode), m_currentPageNo, m_selectedForm, this);
+    if (m_prompts->exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    m_selectedForm = dialog.selectedPage();
+    return m_selectedForm;
+}
+
+bool TfrmMain::launch(const QString& folder, const QString& file)
+{
+    if (WordProcessor::LaunchWordProcessor(*m_launcher, m_settings, m_wordPresent, folder, file))
+        return true;
+    ShowNumberedMessage(11500);
+    return false;
+}
+
+void TfrmMain::PreviewPrint()
+{
+    if (m_currentPageNo == NoPage) {
+        const std::optional<int> page = selectForm(TfrmSelectedForms::PreviewPrint);
+        if (!page)
+            return;
+        m_currentPageNo = *page;
+    }
+    m_documentBuffer = assembleDocument(*m_store, m_currentPageNo, m_settings.templatesFolder, m_merge);
+    const QString output = DocumentWriter::write(m_settings.tempFolder, m_documentBuffer);
+    launch(m_settings.tempFolder, output);
+}
+
+void TfrmMain::ModifyTemplates()
+{
+    const std::optional<int> page = selectForm(TfrmSelectedForms::ModifyTemplate);
+    if (page)
+        launch(m_settings.templatesFolder, TemplateFile::path(m_settings.templatesFolder, *page));
+}
+
+void TfrmMain::mnuCheckTemplateClick()
+{
+    const std::optional<int> page = selectForm(TfrmSelectedForms::CheckTemplate);
+    if (!page)
+        return;
+    TemplateRepair::repairFile(TemplateFile::path(m_settings.templatesFolder, *page));
+    m_prompts->inform(this, QStringLiteral("Check and fix complete."));
+}
+
+void TfrmMain::FindWordClick()
+{
+    if (!m_settings.wordPath.isEmpty()) {
+        m_settings.wordPath.clear();
+        UpdateMenuItems();
+        return;
+    }
+    TfrmProgress progress(QStringLiteral("Please Wait. Searching for MS Word."), this);
+    progress.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    m_settings.wordPath =
+        WordProcessor::searchForOffice(m_wordSearchRoots, [] { QApplication::processEvents(); });
+    progress.close();
+    QApplication::restoreOverrideCursor();
+    m_prompts->inform(this,
+                      m_settings.wordPath.isEmpty() ? QStringLiteral("Did not find Word installation.")
+                                                    : QStringLiteral("Found Word installation."));
+    UpdateMenuItems();
+}
+
+} // namespace scrivix
