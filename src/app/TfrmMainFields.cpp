@@ -72,7 +72,9 @@ void TfrmMain::CalcOnExit(QWidget* field)
     m_calcGuard = true;
     try {
         if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            const QString text = EditFormats::onExit(ScreenControl::tag(edit) / 1000, edit->text());
+            QString text = EditFormats::onExit(ScreenControl::tag(edit) / 1000, edit->text());
+            if (edit->property("Ordinal").toBool())
+                text = EditFormats::ordinalDay(text);
             if (text != edit->text())
                 edit->setText(text);
         }

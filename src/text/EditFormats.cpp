@@ -57,4 +57,30 @@ QString EditFormats::onExit(int kind, const QString& text)
     }
 }
 
+QString EditFormats::ordinalDay(const QString& text)
+{
+    const QString day = text.trimmed();
+    bool ok = false;
+    const int n = day.toInt(&ok);
+    if (!ok || n < 1 || n > 31 || day.size() > 2 || !day.at(0).isDigit())
+        return text;
+    const char* ending = "th";
+    if (n / 10 != 1) {
+        switch (n % 10) {
+        case 1:
+            ending = "st";
+            break;
+        case 2:
+            ending = "nd";
+            break;
+        case 3:
+            ending = "rd";
+            break;
+        default:
+            break;
+        }
+    }
+    return QString::number(n) + QLatin1String(ending);
+}
+
 } // namespace scrivix

@@ -21,6 +21,12 @@ public:
     // The edit's text reformatted when the user leaves it: money 2,500.00,
     // decimal 7.50%, whole 1,234,567.
     static QString onExit(int kind, const QString& text);
+
+    // A day of the month as documents state it ("this 15th day of"): a bare
+    // number from 1 to 31 gains its ordinal ending; anything else ("15th",
+    // "fifteenth", a blank line) is left as typed. Screens ask for it on
+    // their day fields with the edit property Ordinal.
+    static QString ordinalDay(const QString& text);
 };
 
 } // namespace scrivix

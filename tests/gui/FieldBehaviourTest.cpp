@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "QtPrinters.h"
+#include "core/TAnswer.h"
 #include "text/ShortDate.h"
 #include "text/Wording.h"
 
@@ -109,4 +110,23 @@ TEST_F(MainWindowTest, PagingKeysAndEnteringAFieldScrollTheScreen)
     const int top = preparer->mapTo(scroll->widget(), QPoint(0, 0)).y() - bar->value();
     EXPECT_GE(top, 0);
     EXPECT_LT(top, scroll->viewport()->height());
+}
+
+TEST_F(MainWindowTest, DayFieldsGainTheirOrdinalWhenLeft)
+{
+    showPage(0);
+    QLineEdit* day = edit(1009);
+    QLineEdit* probateCase = edit(1005);
+    ASSERT_TRUE(day && probateCase);
+    day->setFocus();
+    QTest::keyClicks(day, QStringLiteral("22"));
+    probateCase->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(day->text(), QStringLiteral("22nd"));
+    EXPECT_EQ(window->answers().text(0, 9), QStringLiteral("22nd"));
+    // A field without the property keeps a bare number.
+    probateCase->setText(QStringLiteral("22"));
+    day->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(window->answers().text(0, 5), QStringLiteral("22"));
 }
