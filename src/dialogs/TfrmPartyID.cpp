@@ -83,15 +83,11 @@ constexpr PartyKind kPartyKinds[] = {
 constexpr PartyKind kDesignedKind = {{{"Name", 0}, {"Gender (M/F)", 0}, {"Marital Status", 0}}, ""};
 constexpr int kDesignedColumnWidth = 100;
 
-// Deeds: the kind whose gender cells are normalised and whose marital status
-// follows each name in the joined text.
+// Deeds: the kind whose gender cells are normalised.
 constexpr int kDeedKind = 0;
-// Names with gender and relationship: the relationship is in the third column.
-constexpr int kGenderAndRelationshipKind = 10;
 
 constexpr int kNameColumn = 0;
 constexpr int kGenderColumn = 1;
-constexpr int kThirdColumn = 2;
 constexpr int kMaxGridRows = 20;
 constexpr int kCalloutWidth = 420;
 
@@ -377,49 +373,14 @@ void TfrmPartyID::DeleteRow()
     m_grid->setCurrentCell(row, column);
 }
 
-QString TfrmPartyID::joinedText() const
-{
-    // Every named row of the stored rows takes part, wherever it stands: an
-    // empty row between two parties does not cut the list short.
-    QStringList parts;
-    const int rows = std::min(m_params.MaxParties, m_grid->rowCount());
-    for (int row = 0; row < rows; ++row) {
-        const QString name = cell(row, kNameColumn);
-        if (name.isEmpty())
-            continue;
-        if (m_params.joining == Joining::Plain) {
-            const QString status = cell(row, kThirdColumn);
-            const bool withStatus = m_params.partyKind == kDeedKind && !status.isEmpty();
-            parts.append(withStatus ? name + QStringLiteral(", ") + status : name);
-        } else {
-            const int relationshipColumn =
-                m_params.partyKind == kGenderAndRelationshipKind ? kThirdColumn : kGenderColumn;
-            const QString relationship = cell(row, relationshipColumn);
-            // "my brother, John"; a name without a relationship stands alone.
-            const QString preface = relationship.isEmpty()
-                                        ? QString()
-                                        : QStringLiteral("my ") + relationship + QStringLiteral(", ");
-            parts.append(preface + QStringLiteral("\\b ") + name + QStringLiteral("\\b0 "));
-        }
-    }
-    if (parts.size() < 2)
-        return parts.value(0);
-    const QString last = parts.takeLast();
-    if (m_params.joining == Joining::Plain)
-        return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-    // The bold name ends in "\b0 ", so the comma follows after a blank in the
-    // source and directly after the name in print.
-    return parts.join(QStringLiteral(", ")) + QStringLiteral(", and ") + last;
-}
-
 void TfrmPartyID::OKBtnClick()
 {
     leaveCurrentCell();
-    m_store.setText(m_pageNo, m_params.TheEditTag, joinedText());
     for (int row = 0; row < m_params.MaxParties; ++row) {
         for (int column = 0; column < ColumnCount; ++column)
             m_store.setText(m_pageNo, m_params.TheFirstPartyTag + 3 * row + column, cell(row, column));
     }
+    PartyLists::writeJoinedNames(m_store, m_pageNo, m_params);
     accept();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dialogs/TfrmPartyID.h"
-
 class QAbstractButton;
 class QWidget;
 
@@ -16,19 +14,11 @@ class TAnswer;
 class DialogDispatch
 {
 public:
-    static constexpr int FirstBequestTag = 301;
-    static constexpr int LastBequestTag = 321;
-
     // Opens the dialog of a screen's dialog button, chosen by its Tag, over the
     // answers of the current page, and (bequest buttons) renews the button's
     // caption afterwards. Returns true when the user confirmed with OK, so the
     // answers changed. A Tag without a dialog opens nothing and returns false.
     static bool run(QAbstractButton* button, TAnswer& store, int currentPageNo, QWidget* parent);
-
-    // The party list a Tag opens, or null.
-    static const PartyListParams* partyListFor(int tag);
-    // The bequest (1 to 21) a Tag opens, or 0.
-    static int bequestFor(int tag);
 };
 
 } // namespace scrivix

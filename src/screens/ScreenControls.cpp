@@ -2,7 +2,7 @@
 
 #include "core/TAnswer.h"
 #include "dialogs/TfrmSpecBeqDlg.h"
-#include "screens/DialogDispatch.h"
+#include "rules/PartyLists.h"
 #include "screens/ScreenControl.h"
 #include "screens/ScreenEventFilter.h"
 #include "screens/ScreenHandlers.h"
@@ -54,7 +54,7 @@ void wireButton(QAbstractButton* button, ScreenHandlers& handlers, const TAnswer
         else
             handlers.DialogDispatch(button);
     });
-    if (const int k = DialogDispatch::bequestFor(ScreenControl::tag(button)))
+    if (const int k = PartyLists::bequestFor(ScreenControl::tag(button)))
         button->setText(TfrmSpecBeqDlg::caption(store, k));
 }
 

@@ -4,6 +4,7 @@
 #include "core/TAnswer.h"
 #include "dialogs/TfrmPartyID.h"
 #include "dialogs/TfrmSpecBeqDlg.h"
+#include "rules/PartyLists.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,8 +118,8 @@ TEST(DialogDispatchTest, BequestButtonEditsItsAnswersOfTheWillAndShowsTheName)
 TEST(DialogDispatchTest, EveryPartyListStaysOffItsOwnJoinedAnswer)
 {
     for (int tag = 200; tag <= 327; ++tag) {
-        const PartyListParams* list = DialogDispatch::partyListFor(tag);
-        const bool none = tag == 249 || (tag >= 292 && tag <= 299) || DialogDispatch::bequestFor(tag) != 0;
+        const PartyListParams* list = PartyLists::partyListFor(tag);
+        const bool none = tag == 249 || (tag >= 292 && tag <= 299) || PartyLists::bequestFor(tag) != 0;
         EXPECT_EQ(list == nullptr, none) << tag;
         if (!list)
             continue;

@@ -6,6 +6,7 @@
 #include "core/TAnswer.h"
 #include "dialogs/TfrmPartyID.h"
 #include "dialogs/TfrmSpecBeqDlg.h"
+#include "rules/PartyLists.h"
 #include "screens/DialogDispatch.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ TEST(DialogScreenshotTest, ScreenshotsOfThePartyListAndSpecificBequest)
             store.setText(6, 70 + 3 * r + c, QString::fromUtf8(grantors[r][c]));
     }
     {
-        TfrmPartyID dialog(store, 6, *DialogDispatch::partyListFor(200));
+        TfrmPartyID dialog(store, 6, *PartyLists::partyListFor(200));
         dialog.grid()->setCurrentCell(2, 0);
         save(dialog, folder, "party-list.png", QSize(TfrmPartyID::ClientWidth, TfrmPartyID::ClientHeight));
     }

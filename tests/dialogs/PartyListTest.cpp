@@ -3,7 +3,7 @@
 #include "QtPrinters.h"
 #include "core/TAnswer.h"
 #include "dialogs/TfrmPartyID.h"
-#include "screens/DialogDispatch.h"
+#include "rules/PartyLists.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -44,7 +44,7 @@ protected:
     }
     std::unique_ptr<TfrmPartyID> openTag(int tag, int page = kFiduciaryDeedPage)
     {
-        const PartyListParams* params = DialogDispatch::partyListFor(tag);
+        const PartyListParams* params = PartyLists::partyListFor(tag);
         EXPECT_NE(params, nullptr) << tag;
         return open(*params, page);
     }
@@ -139,7 +139,7 @@ TEST_F(PartyListTest, KeyboardTabWalksTheCellsEnterConfirmsEscapeCancels)
         SCOPED_TRACE(confirm ? "Enter" : "Escape");
         TAnswer fresh;
         auto dialog =
-            std::make_unique<TfrmPartyID>(fresh, kFiduciaryDeedPage, *DialogDispatch::partyListFor(200));
+            std::make_unique<TfrmPartyID>(fresh, kFiduciaryDeedPage, *PartyLists::partyListFor(200));
         ASSERT_TRUE(showActive(dialog.get()));
         typeIntoCell(dialog->grid(), 0, 0, QStringLiteral("James J. Smith"));
         QTest::keyClick(focused(), Qt::Key_Tab);
