@@ -14,6 +14,10 @@ struct DocumentPage
     const char* name;
     Category category;
     bool menuOnly; // listed in the menu but not in the document tree
+    // The Tag of the screen's control that has the focus when the page is
+    // shown (1001 the text edit of answer 1, 200 to 273 party-list buttons),
+    // or 0 for none.
+    int firstFocusTag;
 };
 
 // Every document page, in page order.

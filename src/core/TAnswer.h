@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AnswerObserver.h"
 #include "core/TAObj.h"
 
 #include <QString>
@@ -51,8 +52,18 @@ public:
     // Answer access. A page outside 0..99 or an answer outside 0..1000 is the
     // caller's error and throws std::out_of_range. Writing a text never
     // changes the override flag.
-    const QString& text(int pageNo, int answerNo) const { return entry(pageNo, answerNo).text; }
-    void setText(int pageNo, int answerNo, const QString& text) { entry(pageNo, answerNo).text = text; }
+    const QString& text(int pageNo, int answerNo) const
+    {
+        if (m_observer)
+            m_observer->answerRead(pageNo, answerNo);
+        return entry(pageNo, answerNo).text;
+    }
+    void setText(int pageNo, int answerNo, const QString& text)
+    {
+        if (m_observer)
+            m_observer->answerWritten(pageNo, answerNo);
+        entry(pageNo, answerNo).text = text;
+    }
     bool ovRide(int pageNo, int answerNo) const { return entry(pageNo, answerNo).obj.OvRide; }
     void setOvRide(int pageNo, int answerNo, bool on) { entry(pageNo, answerNo).obj.OvRide = on; }
 
@@ -64,6 +75,10 @@ public:
     // detaches it. The store does not own it.
     void setScreen(CalcScreen* screen) { m_screen = screen; }
     CalcScreen* screen() const { return m_screen; }
+
+    // Watches the texts read and written through text() and setText(); null
+    // stops watching. The store does not own it.
+    void setObserver(AnswerObserver* observer) { m_observer = observer; }
 
     // Where the calculation cycle finds a page's rule set.
     void setRuleSetLookup(RuleSetLookup lookup) { m_ruleSetLookup = lookup; }
@@ -85,6 +100,7 @@ private:
     Entry& entry(int pageNo, int answerNo) { return answers(pageNo).at(answerNo); }
 
     CalcScreen* m_screen = nullptr;
+    AnswerObserver* m_observer = nullptr;
     RuleSetLookup m_ruleSetLookup = nullptr;
 };
 

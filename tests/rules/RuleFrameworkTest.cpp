@@ -220,6 +220,11 @@ TEST(DocumentPages, OneTableOfEveryDocument)
     EXPECT_EQ(documentPage(78)->category, DocumentPage::Category::EstatePlanning);
     EXPECT_TRUE(documentPage(5)->menuOnly);
     EXPECT_TRUE(documentPage(76)->menuOnly);
+    // The first field of a page: an answer's edit, a party button, or none.
+    EXPECT_EQ(documentPage(0)->firstFocusTag, 1001);
+    EXPECT_EQ(documentPage(9)->firstFocusTag, 216);
+    EXPECT_EQ(documentPage(63)->firstFocusTag, 2001);
+    EXPECT_EQ(documentPage(44)->firstFocusTag, 0);
     for (int pageNo : {-1, 38, 45, 57, 79, 99, 100})
         EXPECT_EQ(documentPage(pageNo), nullptr) << pageNo;
     EXPECT_NE(ruleSetFor(0), nullptr);
