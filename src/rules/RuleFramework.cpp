@@ -64,6 +64,84 @@ QString signatureBlock(const PageAnswers& answers, int firstAnswer, int count)
     return block;
 }
 
+namespace {
+
+QString answerVariable(int answer)
+{
+    return QStringLiteral("/*%1/").arg(answer);
+}
+
+bool isEntity(const PageAnswers& answers, int nameAnswer)
+{
+    return genderClass(answers, nameAnswer + 1) == GenderClass::Neuter;
+}
+
+// A blank for the signer or notary to fill in by hand.
+QString blank(int length)
+{
+    return QString(length, QLatin1Char('_'));
+}
+
+} // namespace
+
+QList<Signer> signersOf(const PageAnswers& answers,
+                        std::span<const CopyRow> namesInCapitals,
+                        const std::function<QString(GenderClass)>& capacity)
+{
+    QList<Signer> signers;
+    for (const CopyRow& copy : namesInCapitals) {
+        if (answers.isEmpty(copy.source))
+            continue;
+        signers.append({answerVariable(copy.target),
+                        capacity(genderClass(answers, copy.source + 1)),
+                        isEntity(answers, copy.source)});
+    }
+    return signers;
+}
+
+QString signatureBlockWithCapacities(const QList<Signer>& signers)
+{
+    // Line breaks, not paragraphs, inside one signer's lines, so that a long
+    // capacity wraps under the name at the template's indent.
+    QStringList paragraphs;
+    for (const Signer& signer : signers) {
+        if (signer.entity) {
+            paragraphs.append(signer.name + QLatin1String(",\\line ") + signer.capacity +
+                              QLatin1String("\\line\\line By: ") + blank(29) + QLatin1String("\\line Its: ") +
+                              blank(28));
+        } else {
+            paragraphs.append(blank(33) + QLatin1String("\\line ") + signer.name + QLatin1String("\\line ") +
+                              signer.capacity);
+        }
+    }
+    return paragraphs.join(QLatin1String("\\par "));
+}
+
+QString acknowledgingSigners(const PageAnswers& answers,
+                             std::span<const CopyRow> namesInCapitals,
+                             const QString& joinedNames)
+{
+    QStringList names;
+    bool company = false;
+    for (const CopyRow& copy : namesInCapitals) {
+        const QString& name = answers[copy.source];
+        if (name.isEmpty())
+            continue;
+        if (isEntity(answers, copy.source)) {
+            company = true;
+            names.append(blank(20) + QLatin1String(", ") + blank(20) + QLatin1String(" of ") + name +
+                         QLatin1String(", a ") + blank(12) +
+                         QLatin1String(" corporation, on behalf of the corporation"));
+        } else {
+            names.append(name);
+        }
+    }
+    if (!company)
+        return joinedNames;
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
+}
+
 void writeCapitalisedCopies(PageAnswers& answers, std::span<const CopyRow> copies)
 {
     for (const CopyRow& copy : copies)

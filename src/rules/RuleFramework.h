@@ -3,6 +3,9 @@
 #include "core/GlobalDefaults.h"
 #include "rules/PageAnswers.h"
 
+#include <QList>
+
+#include <functional>
 #include <span>
 
 namespace scrivix {
@@ -52,6 +55,43 @@ struct CopyRow
     int target;
     int source;
 };
+
+// One signer of a signature block that names every signer's capacity.
+struct Signer
+{
+    // As it prints: a name, or the answer variable of a name ("/*45/").
+    QString name;
+    // The line under the name: "Executrix of the Estate of /*19/, Deceased".
+    QString capacity;
+    // A company signs through an officer, who fills in the By and Its lines.
+    bool entity = false;
+};
+
+// The signers of a party block, read through the table of its names in
+// capitals (one copy per row, in row order, each copied from a row's name):
+// every row that holds a name signs, wherever it stands; its name prints
+// through its capitalised copy, its capacity is worded by the row's own
+// gender, and a row of neuter gender (blank: a bank or trust company) signs
+// as an entity.
+QList<Signer> signersOf(const PageAnswers& answers,
+                        std::span<const CopyRow> namesInCapitals,
+                        const std::function<QString(GenderClass)>& capacity);
+
+// The whole signature block, one RTF paragraph a signer, each taking its
+// indent and spacing from the template's paragraph: a person signs on a line
+// above the name, with the capacity under it; an entity's name and capacity
+// stand above a "By:" line and an "Its:" line for its officer.
+QString signatureBlockWithCapacities(const QList<Signer>& signers);
+
+// The signers named as the acknowledgement names them: the joined names as
+// the party list wrote them (an answer variable such as "/*54/") when only
+// persons sign; with a company among them, each name in turn, the company's
+// acknowledged by an officer on its behalf: "Mary Smith and ____, ____ of
+// Ohio Trust Company, a ____ corporation, on behalf of the corporation".
+QString acknowledgingSigners(const PageAnswers& answers,
+                             std::span<const CopyRow> namesInCapitals,
+                             const QString& joinedNames);
+
 void writeCapitalisedCopies(PageAnswers& answers, std::span<const CopyRow> copies);
 void writeCopies(PageAnswers& answers, std::span<const CopyRow> copies);
 

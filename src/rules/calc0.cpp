@@ -66,6 +66,16 @@ constexpr CopyRow kExecutorCapitals[] = {
     {185, 97},
 };
 
+// Each executor's own title under his or her signature, by his or her own
+// gender (the row is read through wordingFor, never written).
+constexpr WordingRow kExecutorOwnTitle = {0, "", "Executor", "Executrix", "Executor"};
+
+QString executorCapacity(GenderClass gender)
+{
+    return QString::fromLatin1(wordingFor(kExecutorOwnTitle, false, gender)) +
+           QLatin1String(" of the Estate of /*19/, Deceased");
+}
+
 constexpr CopyRow kExecutorNameCopies[] = {{12, 6}, {18, 6}, {19, 7}};
 
 constexpr DefaultsRow kDefaults[] = {
@@ -124,6 +134,10 @@ void Calc0(TAnswer& store)
     writeCapitalisedCopies(answers, kExecutorCapitals);
     answers.set(199, signatureBlock(answers, kExecutors, executorCount));
     writeCapitalisedCopies(answers, std::to_array<CopyRow>({{53, 63}}));
+    // The deed signs with each executor's title under his or her name, and
+    // its acknowledgement names a trust company's officer.
+    answers.set(193, signatureBlockWithCapacities(signersOf(answers, kExecutorCapitals, executorCapacity)));
+    answers.set(194, acknowledgingSigners(answers, kExecutorCapitals, QStringLiteral("/*54/")));
 }
 
 void Defaults0(TAnswer& store, const GlobalDefaults& globals)

@@ -72,6 +72,14 @@ void Calc1(TAnswer& store)
     answers.set(199, signatureBlock(answers, kGrantors, grantorCount));
     writeCapitalisedCopies(answers, kCapitalisedInPlace);
     answers.set(44, answers[1]);
+
+    // Every fiduciary signs in the capacity typed for one signer (a
+    // Co-Trustee), or else in the capacity of the granting clause.
+    const QString capacity =
+        (answers.isEmpty(47) ? QStringLiteral("/*3/") : QStringLiteral("/*47/")) + QStringLiteral(" of /*8/");
+    const auto sameCapacity = [&capacity](GenderClass) { return capacity; };
+    answers.set(193, signatureBlockWithCapacities(signersOf(answers, kGrantorCapitals, sameCapacity)));
+    answers.set(194, acknowledgingSigners(answers, kGrantorCapitals, QStringLiteral("/*44/")));
 }
 
 void Defaults1(TAnswer& store, const GlobalDefaults& globals)

@@ -258,6 +258,68 @@ TEST(FiduciarysDeed, WordsTheGrantors)
     }
 }
 
+// The deeds' signature blocks (193) and acknowledged signers (194): each
+// signer's capacity under his or her own name.
+TEST(DeedSignatures, EverySignerSignsInHisOrHerCapacity)
+{
+    const QString line = kLine + s("\\line ");
+    const QString executor = s("\\line Executor of the Estate of /*19/, Deceased");
+    const QString executrix = s("\\line Executrix of the Estate of /*19/, Deceased");
+    const QString byAndIts = s("\\line\\line By: ") + QString(29, QLatin1Char('_')) + s("\\line Its: ") +
+                             QString(28, QLatin1Char('_'));
+    const struct
+    {
+        const char* name;
+        int page;
+        Answers input;
+        QString block;
+        QString acknowledged;
+    } cases[] = {
+        {"one executrix", 0, {{70, "Mary Smith"}, {71, "F"}}, line + s("/*45/") + executrix, s("/*54/")},
+        {"an executor and an executrix",
+         0,
+         {{70, "John Smith"}, {71, "M"}, {73, "Ann Lee"}, {74, "F"}},
+         line + s("/*45/") + executor + s("\\par ") + line + s("/*47/") + executrix,
+         s("/*54/")},
+        {"executors of rows 1 and 5",
+         0,
+         {{70, "John Smith"}, {71, "M"}, {82, "Fifth Heir"}, {83, "M"}},
+         line + s("/*45/") + executor + s("\\par ") + line + s("/*180/") + executor,
+         s("/*54/")},
+        {"a trust company",
+         0,
+         {{70, "Ohio Trust Co."}, {71, ""}},
+         s("/*45/,") + executor + byAndIts,
+         QString(20, QLatin1Char('_')) + s(", ") + QString(20, QLatin1Char('_')) +
+             s(" of Ohio Trust Co., a ") + QString(12, QLatin1Char('_')) +
+             s(" corporation, on behalf of the corporation")},
+        {"one fiduciary in the typed capacity",
+         1,
+         {{70, "Mary Jones"}, {71, "F"}, {3, "Administratrix"}},
+         line + s("/*22/\\line /*3/ of /*8/"),
+         s("/*44/")},
+        {"three co-trustees, each a Co-Trustee",
+         1,
+         {{70, "Ann Able"},
+          {71, "F"},
+          {73, "Bob Baker"},
+          {74, "M"},
+          {76, "Cy Cole"},
+          {77, "M"},
+          {47, "Co-Trustee"}},
+         line + s("/*22/\\line /*47/ of /*8/\\par ") + line + s("/*24/\\line /*47/ of /*8/\\par ") + line +
+             s("/*26/\\line /*47/ of /*8/"),
+         s("/*44/")},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, c.page, c.input);
+        runTwice(c.page == 0 ? Calc0 : Calc1, store, c.page, c.name);
+        EXPECT_EQ(store.text(c.page, 193), c.block) << c.name;
+        EXPECT_EQ(store.text(c.page, 194), c.acknowledged) << c.name;
+    }
+}
+
 TEST(DeedDefaults, FillTheListedAnswersFromTheGlobalDefaults)
 {
     GlobalDefaults globals;

@@ -1,9 +1,9 @@
 #include "rules/RuleFramework.h"
 #include "MessageRecorder.h"
 #include "QtPrinters.h"
+#include "core/DocumentPages.h"
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
-#include "core/DocumentPages.h"
 #include "rules/PageRules.h"
 #include "rules/TransferGlobals.h"
 #include "text/Messages.h"
@@ -105,6 +105,97 @@ TEST(SignatureBlock, PutsEveryFurtherSignerUnderALineOfHisOwn)
     EXPECT_EQ(block.count(kLine), 9);
     EXPECT_TRUE(block.startsWith(s("HEIR 1\\par")));
     EXPECT_TRUE(block.endsWith(s("\\par\\tab HEIR 10")));
+}
+
+namespace {
+
+// The capacity each signer of the test block signs in, by the signer's gender.
+QString testCapacity(GenderClass gender)
+{
+    return gender == GenderClass::Feminine ? s("Trustee (she) of /*8/") : s("Trustee of /*8/");
+}
+
+// The names in capitals of the test block's first four rows.
+constexpr CopyRow kCapitals[] = {{10, 70}, {11, 73}, {12, 76}, {13, 79}};
+
+} // namespace
+
+TEST(SignatureBlock, NamesTheCapacityUnderEverySigner)
+{
+    const QString line = kLine + s("\\line ");
+    const QString byAndIts = s("\\line\\line By: ") + QString(29, QLatin1Char('_')) + s("\\line Its: ") +
+                             QString(28, QLatin1Char('_'));
+    const struct
+    {
+        const char* name;
+        std::initializer_list<Row> rows;
+        QString block;
+    } cases[] = {
+        {"nobody", {}, QString()},
+        {"one woman", {{"Mary Smith", "F"}}, line + s("/*10/\\line Trustee (she) of /*8/")},
+        {"a man and a woman, each with a capacity of his or her own",
+         {{"John Smith", "M"}, {"Mary Smith", "F"}},
+         line + s("/*10/\\line Trustee of /*8/\\par ") + line + s("/*11/\\line Trustee (she) of /*8/")},
+        {"a company signs through an officer",
+         {{"Ohio Trust Co.", ""}},
+         s("/*10/,\\line Trustee of /*8/") + byAndIts},
+        {"a person and a company",
+         {{"Mary Smith", "f"}, {"Ohio Trust Co.", ""}},
+         line + s("/*10/\\line Trustee (she) of /*8/\\par /*11/,\\line Trustee of /*8/") + byAndIts},
+        // Every named row signs, wherever it stands: an empty row 2 leaves no
+        // empty signature, and row 3 is not left out.
+        {"rows 1 and 3",
+         {{"John Smith", "M"}, {"", ""}, {"Ann Lee", "F"}},
+         line + s("/*10/\\line Trustee of /*8/\\par ") + line + s("/*12/\\line Trustee (she) of /*8/")},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fillBlock(store, c.rows);
+        const QList<Signer> signers = signersOf(PageAnswers(store, 5), kCapitals, testCapacity);
+        EXPECT_EQ(signatureBlockWithCapacities(signers), c.block) << c.name;
+    }
+
+    // Ten signers: ten signature lines, each with the capacity under the name.
+    constexpr CopyRow tenCapitals[] = {
+        {10, 70}, {11, 73}, {12, 76}, {13, 79}, {14, 82}, {15, 85}, {16, 88}, {17, 91}, {18, 94}, {19, 97}};
+    TAnswer ten;
+    for (int row = 0; row < PartyRows; ++row) {
+        ten.setText(5, nameAnswer(kFirst, row), QStringLiteral("Heir %1").arg(row + 1));
+        ten.setText(5, nameAnswer(kFirst, row) + 1, s("M"));
+    }
+    const QString block =
+        signatureBlockWithCapacities(signersOf(PageAnswers(ten, 5), tenCapitals, testCapacity));
+    EXPECT_EQ(block.count(kLine), 10);
+    EXPECT_EQ(block.count(s("Trustee of /*8/")), 10);
+    EXPECT_TRUE(block.endsWith(s("/*19/\\line Trustee of /*8/")));
+}
+
+TEST(SignatureBlock, AcknowledgementNamesACompanysOfficer)
+{
+    const QString officer =
+        QString(20, QLatin1Char('_')) + s(", ") + QString(20, QLatin1Char('_')) + s(" of ");
+    const QString corporation =
+        s(", a ") + QString(12, QLatin1Char('_')) + s(" corporation, on behalf of the corporation");
+    const struct
+    {
+        const char* name;
+        std::initializer_list<Row> rows;
+        QString named;
+    } cases[] = {
+        {"persons only: the joined names", {{"John Smith", "M"}, {"Mary Smith", "F"}}, s("/*54/")},
+        {"a company", {{"Ohio Trust Co.", ""}}, officer + s("Ohio Trust Co.") + corporation},
+        {"a person and a company",
+         {{"Mary Smith", "F"}, {"Ohio Trust Co.", ""}},
+         s("Mary Smith and ") + officer + s("Ohio Trust Co.") + corporation},
+        {"three, the company first",
+         {{"Ohio Trust Co.", "X"}, {"John Smith", "M"}, {"Mary Smith", "F"}},
+         officer + s("Ohio Trust Co.") + corporation + s(", John Smith and Mary Smith")},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fillBlock(store, c.rows);
+        EXPECT_EQ(acknowledgingSigners(PageAnswers(store, 5), kCapitals, s("/*54/")), c.named) << c.name;
+    }
 }
 
 TEST(SharedWording, AmountPairsAndClosingPeriods)
