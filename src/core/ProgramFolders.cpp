@@ -18,4 +18,9 @@ QString ProgramFolders::shippedTemplatesFolder()
     return QDir(dataFolder()).filePath(QStringLiteral("Templates"));
 }
 
+QString ProgramFolders::shippedScreensFolder()
+{
+    return QDir(dataFolder()).filePath(QStringLiteral("PSF"));
+}
+
 } // namespace scrivix

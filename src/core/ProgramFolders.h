@@ -11,6 +11,7 @@ class ProgramFolders
 public:
     static QString dataFolder();
     static QString shippedTemplatesFolder();
+    static QString shippedScreensFolder();
 };
 
 } // namespace scrivix

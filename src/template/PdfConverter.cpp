@@ -24,42 +24,69 @@ QString PdfConverter::findOffice()
 
 QString PdfConverter::convert(const QString& inputPath, const QString& format, const QString& outputPath)
 {
+    QTemporaryDir work;
+    if (!work.isValid())
+        return QStringLiteral("cannot create a temporary folder: %1").arg(work.errorString());
+    const QString outFolder = work.filePath(QStringLiteral("out"));
+    const QString problem = convertAll({inputPath}, format, outFolder);
+    if (!problem.isEmpty())
+        return problem;
+    const QString produced = QDir(outFolder).filePath(
+        QFileInfo(inputPath).completeBaseName() + QLatin1Char('.') + format.section(QLatin1Char(':'), 0, 0));
+    QFile::remove(outputPath);
+    if (!QFile::copy(produced, outputPath))
+        return QStringLiteral("cannot write \"%1\"").arg(QDir::toNativeSeparators(outputPath));
+    return {};
+}
+
+QString
+PdfConverter::convertAll(const QStringList& inputPaths, const QString& format, const QString& outputFolder)
+{
     const QString office = findOffice();
     if (office.isEmpty())
         return QStringLiteral("LibreOffice is not installed (no soffice found)");
+    if (inputPaths.isEmpty())
+        return {};
 
-    // A profile and an output folder of its own, so a running LibreOffice of
-    // the user's is neither disturbed nor asked to do the work.
+    // A profile of its own, so a running LibreOffice of the user's is neither
+    // disturbed nor asked to do the work.
     QTemporaryDir work;
     if (!work.isValid())
         return QStringLiteral("cannot create a temporary folder: %1").arg(work.errorString());
     const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
-    const QString outFolder = work.filePath(QStringLiteral("out"));
+    if (!QDir().mkpath(outputFolder))
+        return QStringLiteral("cannot create \"%1\"").arg(QDir::toNativeSeparators(outputFolder));
 
+    QStringList arguments = {QStringLiteral("-env:UserInstallation=") + profile,
+                             QStringLiteral("--headless"),
+                             QStringLiteral("--norestore"),
+                             QStringLiteral("--convert-to"),
+                             format,
+                             QStringLiteral("--outdir"),
+                             outputFolder};
+    for (const QString& input : inputPaths)
+        arguments.append(QFileInfo(input).absoluteFilePath());
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(office,
-                  {QStringLiteral("-env:UserInstallation=") + profile,
-                   QStringLiteral("--headless"),
-                   QStringLiteral("--norestore"),
-                   QStringLiteral("--convert-to"),
-                   format,
-                   QStringLiteral("--outdir"),
-                   outFolder,
-                   QFileInfo(inputPath).absoluteFilePath()});
-    if (!process.waitForFinished(180000)) {
+    process.start(office, arguments);
+    // Three minutes for LibreOffice to start, and ten seconds a document.
+    if (!process.waitForFinished(180000 + 10000 * int(inputPaths.size()))) {
         process.kill();
+        process.waitForFinished();
         return QStringLiteral("LibreOffice did not finish the conversion");
     }
     const QString extension = format.section(QLatin1Char(':'), 0, 0);
-    const QString produced =
-        QDir(outFolder).filePath(QFileInfo(inputPath).completeBaseName() + QLatin1Char('.') + extension);
-    if (process.exitCode() != 0 || !QFileInfo::exists(produced))
-        return QStringLiteral("LibreOffice could not convert the document: %1")
-            .arg(QString::fromLocal8Bit(process.readAll()).simplified());
-    QFile::remove(outputPath);
-    if (!QFile::copy(produced, outputPath))
-        return QStringLiteral("cannot write \"%1\"").arg(QDir::toNativeSeparators(outputPath));
+    QStringList missing;
+    for (const QString& input : inputPaths) {
+        const QString produced =
+            QDir(outputFolder).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + extension);
+        if (!QFileInfo::exists(produced))
+            missing.append(QFileInfo(input).fileName());
+    }
+    if (process.exitCode() != 0 || !missing.isEmpty())
+        return QStringLiteral("LibreOffice could not convert %1: %2")
+            .arg(missing.isEmpty() ? QStringLiteral("the documents") : missing.join(QStringLiteral(", ")),
+                 QString::fromLocal8Bit(process.readAll()).simplified());
     return {};
 }
 
