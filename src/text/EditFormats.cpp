@@ -1,8 +1,7 @@
 #include "text/EditFormats.h"
 
+#include "text/TextLocale.h"
 #include "text/Wording.h"
-
-#include <QLocale>
 
 namespace scrivix {
 
@@ -10,13 +9,13 @@ namespace {
 
 QString wholeNumber(double value)
 {
-    return QLocale().toString(value, 'f', 0).trimmed();
+    return TextLocale().toString(value, 'f', 0).trimmed();
 }
 
 QString plain(double value, int decimals)
 {
     QString text = QString::number(value, 'f', decimals);
-    return decimals > 0 ? text.replace(QLatin1Char('.'), QLocale().decimalPoint()) : text;
+    return decimals > 0 ? text.replace(QLatin1Char('.'), TextLocale().decimalPoint()) : text;
 }
 
 } // namespace
@@ -38,7 +37,7 @@ QString EditFormats::display(int kind, const QString& answer)
 QString EditFormats::store(int kind, const QString& text)
 {
     if (kind == Decimal)
-        return QLocale().toString(Str2Float_P(text), 'g', QLocale::FloatingPointShortest);
+        return TextLocale().toString(Str2Float_P(text), 'g', QLocale::FloatingPointShortest);
     return text;
 }
 

@@ -15,6 +15,13 @@ struct ShortDateLayout
     QChar separator = QLatin1Char('/');
 };
 
+// Blanks, quotes and the direction marks beside the separator of Arabic
+// dates are not the separator.
+bool isSeparator(QChar c)
+{
+    return !c.isSpace() && c != QLatin1Char('\'') && c.category() != QChar::Other_Format;
+}
+
 ShortDateLayout layoutOf(const QLocale& locale)
 {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
@@ -33,7 +40,7 @@ ShortDateLayout layoutOf(const QLocale& locale)
                     layout.year = field;
                 ++field;
             }
-        } else if (!separatorFound && !c.isSpace() && c != QLatin1Char('\'')) {
+        } else if (!separatorFound && isSeparator(c)) {
             layout.separator = c;
             separatorFound = true;
         }
@@ -71,7 +78,7 @@ int ShortDate::expandYear(int twoDigitYear, int currentYear)
 QDate ShortDate::parse(const QString& text, const QLocale& locale, const QDate& today)
 {
     const ShortDateLayout layout = layoutOf(locale);
-    const QStringList fields = text.trimmed().split(layout.separator);
+    const QStringList fields = TextLocale::latinDigits(text).trimmed().split(layout.separator);
     if (fields.size() != 2 && fields.size() != 3)
         return {};
 
@@ -101,7 +108,7 @@ QString ShortDate::format(const QDate& date, const QLocale& locale)
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(date, format);
+    return TextLocale::latinDigits(locale.toString(date, format));
 }
 
 } // namespace scrivix

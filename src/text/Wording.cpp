@@ -2,8 +2,8 @@
 
 #include "text/Messages.h"
 #include "text/ShortDate.h"
+#include "text/TextLocale.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -78,11 +78,11 @@ QString trimControls(const QString& text)
     return text.mid(start, end - start);
 }
 
-// Reads a typed amount with the user's decimal separator.
+// Reads an amount as typed or as the program wrote it.
 double parseAmount(const QString& text, bool& ok)
 {
     const QString cleaned = RemoveCommasAndSigns(text.isEmpty() ? QStringLiteral("0.00") : text);
-    const double value = QLocale().toDouble(cleaned, &ok);
+    const double value = TextLocale().toDouble(cleaned, &ok);
     ok = ok && std::isfinite(value);
     return ok ? value : 0.0;
 }
@@ -147,7 +147,7 @@ QString Float2Dollar(double amount)
 
 QString Float2Amount(double amount)
 {
-    return trimControls(TrimTrailingBlanks(QLocale().toString(amount, 'f', 2)));
+    return trimControls(TrimTrailingBlanks(TextLocale().toString(amount, 'f', 2)));
 }
 
 QString Str2Amount(const QString& text)
@@ -212,9 +212,11 @@ QString RemoveCommasAndSigns(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    const QLocale locale;
-    const QString decimalPoint = locale.decimalPoint();
-    const QString groupSeparator = locale.groupSeparator();
+    const TextLocale conventions;
+    const QString& decimalPoint = conventions.decimalPoint();
+    // The locale's own group separator as typed, and the one amounts are written with.
+    const QString typedGroup = conventions.locale().groupSeparator();
+    const QString& writtenGroup = conventions.groupSeparator();
     const bool negative = text.contains(QLatin1Char('(')) || text.contains(QLatin1Char('-'));
     QString cleaned;
     cleaned.reserve(text.size() + 1);
@@ -223,9 +225,9 @@ QString RemoveCommasAndSigns(const QString& text)
     for (const QChar c : text) {
         // The comma is grouping in most locales; where it is the decimal
         // point the locale's own group separator is removed instead.
+        const bool grouping = (typedGroup == c || writtenGroup == c) && decimalPoint != QString(c);
         const bool removed = QStringView(u" $%()-").contains(c) ||
-                             (c == QLatin1Char(',') && decimalPoint != QLatin1String(",")) ||
-                             (groupSeparator == QString(c) && decimalPoint != groupSeparator);
+                             (c == QLatin1Char(',') && decimalPoint != QLatin1String(",")) || grouping;
         if (!removed)
             cleaned += c;
     }
