@@ -4,6 +4,7 @@
 #include "core/FileError.h"
 #include "core/Settings.h"
 #include "core/TextFieldReader.h"
+#include "text/Wording.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,21 +58,38 @@ void readCheck(TextFieldReader& reader, bool& option)
         option = line == QLatin1String("X");
 }
 
+bool holdsLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// One value a line: a line break inside a value would shift every line after it.
 void appendLine(QByteArray& out, const QString& text)
 {
+    Q_ASSERT(!holdsLineBreak(text));
     Cp1252Codec::encodeAppend(text, out);
     out += "\r\n";
+}
+
+// A path that holds a line break (Linux allows one in a file name) cannot be
+// kept on its line; an empty line leaves the setting at its default.
+void appendPath(QByteArray& out, const QString& path)
+{
+    appendLine(out, holdsLineBreak(path) ? QString() : path);
 }
 
 // The folders, the reserved lines and the recent files, which every file starts with.
 void appendHead(QByteArray& out, const Settings& settings)
 {
-    appendLine(out, settings.clientFilesFolder);
-    appendLine(out, settings.tempFolder);
+    appendPath(out, settings.clientFilesFolder);
+    appendPath(out, settings.tempFolder);
     appendLine(out, kReserved);
     appendLine(out, kReserved);
-    appendLine(out, QString::number(settings.recentFiles.size()));
-    for (const QString& path : settings.recentFiles)
+    // A recent file that cannot be kept on its line is left out of the list.
+    QStringList recentFiles = settings.recentFiles;
+    recentFiles.removeIf(holdsLineBreak);
+    appendLine(out, QString::number(recentFiles.size()));
+    for (const QString& path : recentFiles)
         appendLine(out, path);
 }
 
@@ -84,10 +102,15 @@ void SettingsFile::fromBytes(const QByteArray& bytes, Settings& settings)
     readFolder(reader, settings.tempFolder);
     reader.skipLine();
     reader.skipLine();
+    // The count is taken as far as the file goes, and the list as far as the
+    // program keeps one: a count gone wrong cannot make the list grow on.
     const int count = reader.integerField();
     reader.skipLine();
-    for (int i = 0; i < count; ++i)
-        settings.recentFiles.append(readText(reader));
+    for (int i = 0; i < count && !reader.atEnd(); ++i) {
+        const QString path = readText(reader);
+        if (settings.recentFiles.size() < Settings::MaxRecentFiles)
+            settings.recentFiles.append(path);
+    }
     readCheck(reader, settings.forceWord);
     readCheck(reader, settings.forceWordPad);
     readFolder(reader, settings.wordPath);
@@ -103,11 +126,12 @@ QByteArray SettingsFile::toBytes(const Settings& settings)
     appendHead(out, settings);
     appendLine(out, settings.forceWord ? QStringLiteral("X") : QString());
     appendLine(out, settings.forceWordPad ? QStringLiteral("X") : QString());
-    appendLine(out, settings.wordPath);
+    appendPath(out, settings.wordPath);
     appendLine(out, settings.ghostPrompts ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     appendLine(out, settings.shrinkFonts ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    // A global default typed over several lines keeps them as answers do.
     for (const GlobalDefault which : kFileOrder)
-        appendLine(out, settings.globals.value(which));
+        appendLine(out, JoinLines(settings.globals.value(which)));
     return out;
 }
 

@@ -19,6 +19,8 @@ public:
     // The rest of the current line, without its line end.
     std::pair<const char*, qsizetype> line();
     void skipLine() { line(); }
+    // True when nothing is left to read: every further line is empty.
+    bool atEnd() const { return m_pos >= m_end; }
 
     int integerField();
     double realField();

@@ -148,3 +148,82 @@ TEST(SettingsFile, ACountThatIsNotANumberIsAnError)
         EXPECT_EQ(e.message(), QStringLiteral("Invalid numeric input"));
     }
 }
+
+TEST(SettingsFile, AValueWithALineBreakNeverShiftsTheLinesAfterIt)
+{
+    Settings settings = defaults();
+    settings.globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Ann Smith"));
+    settings.globals.setValue(GlobalDefault::Notary, QStringLiteral("Nora Public"));
+    settings.ghostPrompts = false;
+    settings.shrinkFonts = true;
+
+    const struct
+    {
+        const char* name;
+        void (*change)(Settings&);
+        void (*expect)(Settings& read);
+    } cases[] = {
+        {"a recent file is left out",
+         [](Settings& s) {
+             s.recentFiles = {
+                 QStringLiteral("/c/A.scx"), QStringLiteral("/c/two\nlines.scx"), QStringLiteral("/c/B.scx")};
+         },
+         [](Settings& read) {
+             EXPECT_EQ(read.recentFiles,
+                       QStringList({QStringLiteral("/c/A.scx"), QStringLiteral("/c/B.scx")}));
+         }},
+        {"the client files folder keeps its default",
+         [](Settings& s) { s.clientFilesFolder = QStringLiteral("/home/ann/new\r\nfolder"); },
+         [](Settings& read) { EXPECT_EQ(read.clientFilesFolder, defaults().clientFilesFolder); }},
+        {"the temporary folder keeps its default",
+         [](Settings& s) { s.tempFolder = QStringLiteral("/tmp/a\rb"); },
+         [](Settings& read) { EXPECT_EQ(read.tempFolder, defaults().tempFolder); }},
+        {"the word processor keeps its default",
+         [](Settings& s) { s.wordPath = QStringLiteral("/opt/office\n/soffice"); },
+         [](Settings& read) { EXPECT_EQ(read.wordPath, defaults().wordPath); }},
+        {"a global default keeps its lines as answers do",
+         [](Settings& s) {
+             s.globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("Suite 4\r\n1 Main St"));
+         },
+         [](Settings& read) {
+             EXPECT_EQ(read.globals.value(GlobalDefault::StreetAddress),
+                       QStringLiteral("Suite 4 | 1 Main St"));
+         }},
+    };
+    for (const auto& c : cases) {
+        Settings written = settings;
+        c.change(written);
+        const QByteArray bytes = SettingsFile::toBytes(written);
+        Settings read = defaults();
+        SettingsFile::fromBytes(bytes, read);
+        c.expect(read);
+        // Everything after the value is read from its own line.
+        EXPECT_FALSE(read.ghostPrompts) << c.name;
+        EXPECT_TRUE(read.shrinkFonts) << c.name;
+        EXPECT_EQ(read.globals.value(GlobalDefault::AttorneyName), QStringLiteral("Ann Smith")) << c.name;
+        EXPECT_EQ(read.globals.value(GlobalDefault::Notary), QStringLiteral("Nora Public")) << c.name;
+    }
+}
+
+TEST(SettingsFile, TheRecentFileCountIsTakenNoFurtherThanTheFileAndTheList)
+{
+    // A count far beyond the file ends with the file.
+    Settings huge = defaults();
+    SettingsFile::fromBytes(lines({"/f", "/t", "reserved", "reserved", "2000000000", "/c/A.scx", "/c/B.scx"}),
+                            huge);
+    EXPECT_EQ(huge.recentFiles, QStringList({QStringLiteral("/c/A.scx"), QStringLiteral("/c/B.scx")}));
+
+    // A longer list than the program keeps is cut, and the lines after it are
+    // still read where they stand.
+    QByteArray bytes = lines({"/f", "/t", "reserved", "reserved", "12"});
+    for (int i = 0; i < 12; ++i)
+        bytes += "/c/" + QByteArray::number(i) + ".scx\r\n";
+    bytes += lines({"X", "", "/usr/bin/lowriter", "TRUE", "TRUE", "Ann Smith"});
+    Settings longList = defaults();
+    SettingsFile::fromBytes(bytes, longList);
+    EXPECT_EQ(longList.recentFiles.size(), Settings::MaxRecentFiles);
+    EXPECT_EQ(longList.recentFiles.first(), QStringLiteral("/c/0.scx"));
+    EXPECT_TRUE(longList.forceWord);
+    EXPECT_EQ(longList.wordPath, QStringLiteral("/usr/bin/lowriter"));
+    EXPECT_EQ(longList.globals.value(GlobalDefault::AttorneyName), QStringLiteral("Ann Smith"));
+}
