@@ -91,10 +91,11 @@ double parseAmount(const QString& text, bool& ok)
 
 QString NumberToWords(double amount)
 {
-    if (!std::isfinite(amount)) {
+    if (std::isnan(amount)) {
         ShowNumberedMessage(21270);
         return {};
     }
+    // Infinity too is too large; minus infinity is negative, like any other.
     if (amount > 999999999) {
         ShowNumberedMessage(21260);
         return {};
@@ -135,10 +136,11 @@ QString ConvertTeens(const QString& words)
 
 QString Float2Dollar(double amount)
 {
-    const double whole = std::trunc(amount);
     // Rounded half to even, as the cents of a negotiable amount are. The sign
-    // belongs to the amount, not to the cents.
-    const auto cents = static_cast<qint64>(std::fabs(std::nearbyint((amount - whole) * 100)));
+    // belongs to the amount, not to the cents. An amount that is not finite
+    // has none (its words report it).
+    const double fraction = std::isfinite(amount) ? amount - std::trunc(amount) : 0.0;
+    const auto cents = static_cast<qint64>(std::fabs(std::nearbyint(fraction * 100)));
     const QString centsText =
         (cents >= 10 ? QString::number(cents) : QLatin1Char('0') + QString::number(cents)) +
         QLatin1String("/100");
@@ -263,7 +265,9 @@ double Str2Float_2(const QString& text)
         ShowNumberedMessage(21202, trimmed);
         return 0;
     }
-    return std::round(value * 100) / 100;
+    // An amount so large that it has no cents left to round would overflow.
+    const double rounded = std::round(value * 100) / 100;
+    return std::isfinite(rounded) ? rounded : value;
 }
 
 QString JoinLines(const QString& text)

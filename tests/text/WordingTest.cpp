@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace scrivix;
@@ -96,6 +98,36 @@ TEST(Float2Dollar, AboveTheWordsLimitKeepsTheCents)
     MessageRecorder recorder;
     EXPECT_EQ(Float2Dollar(1000000000.25), s("and 25/100"));
     EXPECT_EQ(recorder.texts().size(), 1);
+}
+
+TEST(Float2Dollar, OutOfRangeAmountsReportTooLargeAndKeepNoCents)
+{
+    const struct
+    {
+        const char* typed;
+        const char* text;
+        quint16 messageNo;
+    } cases[] = {
+        // Near the top of the range the rounding to cents would overflow.
+        {"1e306", "and 00/100", 21260},
+        {"1e307", "and 00/100", 21260},
+        {"-1e307", "and 00/100", 0},
+        {"1.7e308", "and 00/100", 21260},
+        {"1e15", "and 00/100", 21260},
+        {"1000000000.75", "and 75/100", 21260},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder recorder;
+        EXPECT_EQ(Float2Dollar(Str2Float_2(s(c.typed))), s(c.text)) << c.typed;
+        const QStringList expected =
+            c.messageNo ? QStringList({CreateErrorString(c.messageNo)}) : QStringList();
+        EXPECT_EQ(recorder.texts(), expected) << c.typed;
+    }
+    MessageRecorder recorder;
+    EXPECT_DOUBLE_EQ(Str2Float_2(s("1e307")), 1e307);
+    EXPECT_EQ(Float2Dollar(std::numeric_limits<double>::infinity()), s("and 00/100"));
+    EXPECT_EQ(Float2Dollar(std::numeric_limits<double>::quiet_NaN()), s("and 00/100"));
+    EXPECT_EQ(recorder.texts(), QStringList({CreateErrorString(21260), CreateErrorString(21270)}));
 }
 
 TEST(AmountFigures, GroupThousandsWithTwoDecimals)
