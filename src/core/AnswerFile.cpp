@@ -1,6 +1,7 @@
 #include "core/AnswerFile.h"
 
 #include "core/Cp1252Codec.h"
+#include "core/DocumentPages.h"
 #include "core/FileError.h"
 #include "core/TAnswer.h"
 #include "core/TextFieldReader.h"
@@ -133,6 +134,9 @@ bool AnswerFile::fromBytes(const QByteArray& bytes, TAnswer& store)
     reader.skipLine();
     store.LastDocNo = reader.integerField();
     reader.skipLine();
+    // The page to return to must be a document; anything else is no page.
+    if (!documentPage(store.LastDocNo))
+        store.LastDocNo = -1;
     for (int pageNo = 0; pageNo < TAnswer::PageCount; ++pageNo) {
         reader.skipLine();
         for (TAnswer::Entry& entry : store.answers(pageNo)) {

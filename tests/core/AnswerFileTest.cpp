@@ -194,6 +194,36 @@ TEST(AnswerFileReader, ReadsFilesWrittenElsewhere)
     }
 }
 
+TEST(AnswerFileReader, ALastPageThatIsNoDocumentReadsAsNoPage)
+{
+    TAnswer sample;
+    fillSample(sample);
+    QList<QByteArray> lines = linesOf(AnswerFile::toBytes(sample, QStringLiteral("Smith.scx"), 4));
+    const struct
+    {
+        const char* line3;
+        int lastDocNo;
+    } cases[] = {
+        {"0", 0},
+        {"44", 44},
+        {"78", 78},
+        {"-1", -1},
+        // Numbers between and beyond the documents.
+        {"38", -1},
+        {"99", -1},
+        {"150", -1},
+        {"-7", -1},
+        {"2147483647", -1},
+    };
+    for (const auto& c : cases) {
+        lines[2] = c.line3;
+        TAnswer store;
+        EXPECT_TRUE(AnswerFile::fromBytes(fileOf(lines), store)) << c.line3;
+        EXPECT_EQ(store.LastDocNo, c.lastDocNo) << c.line3;
+        expectSameAnswers(store, sample);
+    }
+}
+
 TEST(AnswerFileReader, AShortFileReadsAsEmptyAnswers)
 {
     TAnswer sample;
