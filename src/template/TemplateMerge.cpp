@@ -28,10 +28,11 @@ bool endsNumber(QChar c)
            c == QLatin1Char('}') || isLineBreak(c);
 }
 
-// Reads the number at offset q of a text seen through peek(offset). Each
-// character that makes the number unreadable is reported (21060); the value
-// is that of the longest readable start, or -1.
-template <typename Peek> int readNumber(Peek peek, qsizetype q)
+// Reads the number at offset q of a text seen through peek(offset): the
+// value of its longest readable start, or -1. A number that runs on into
+// other characters is reported (21060) unless it was already, since a broken
+// font size is one fault however long the text after it.
+template <typename Peek> int readNumber(Peek peek, qsizetype q, bool& unreadableReported)
 {
     if (!peek(q + 3)) {
         ShowNumberedMessage(21070);
@@ -43,12 +44,26 @@ template <typename Peek> int readNumber(Peek peek, qsizetype q)
         taken += *c;
         bool ok = false;
         const int value = taken.toInt(&ok);
-        if (ok)
-            result = value;
-        else
-            ShowNumberedMessage(21060);
+        if (!ok) {
+            // No longer start reads once one does not.
+            if (!unreadableReported)
+                ShowNumberedMessage(21060);
+            unreadableReported = true;
+            break;
+        }
+        result = value;
     }
     return result;
+}
+
+// A multi-line answer keeps " | " for each line break; it prints as one.
+QString withLineBreaks(const QString& text)
+{
+    // A bar is rare in answers; looking for it alone is the cheap test.
+    if (!text.contains(QLatin1Char('|')))
+        return text;
+    QString printed = text;
+    return printed.replace(QLatin1String(" | "), QLatin1String("\\line "));
 }
 
 QString markOverridden(const QString& text, bool overridden)
@@ -177,6 +192,8 @@ void TemplateMerge::TransferDocument(QString& document, const TAnswer& store, in
 QString TemplateMerge::TransferAnswers(const QString& workText, const TAnswer& store, int pageNo)
 {
     m_wingdings = wingdingsSelector(workText);
+    bool fontSizeReported = false;
+    qsizetype insertions = 0;
     Scanner scanner(workText);
     QString merged;
     merged.reserve(workText.size() + workText.size() / 2);
@@ -191,7 +208,8 @@ QString TemplateMerge::TransferAnswers(const QString& workText, const TAnswer& s
             const auto digit = scanner.peek(3);
             if (scanner.peek(1) == QLatin1Char('f') && scanner.peek(2) == QLatin1Char('s') && digit &&
                 isDigit(*digit))
-                m_fontSize = readNumber([&scanner](qsizetype k) { return scanner.peek(k); }, 3);
+                m_fontSize =
+                    readNumber([&scanner](qsizetype k) { return scanner.peek(k); }, 3, fontSizeReported);
             merged += c;
             scanner.advance(1);
             continue;
@@ -230,7 +248,7 @@ QString TemplateMerge::TransferAnswers(const QString& workText, const TAnswer& s
         }
 
         const int depth = scanner.depth() + 1;
-        if (depth > MaxNesting || merged.size() > MaxLength) {
+        if (depth > MaxNesting || merged.size() > MaxLength || ++insertions > MaxInsertions) {
             ShowNumberedMessage(21030);
             return merged + scanner.rest();
         }
@@ -258,7 +276,7 @@ QString TemplateMerge::InsertString(const TAnswer& store, int pageNo, int answer
     case AmountOrEmpty:
         return text.isEmpty() ? QString() : Float2Amount(Str2Float_P(text));
     case Plain:
-        return text;
+        return withLineBreaks(text);
     case CheckBox: {
         // A box with a cross for "X", an empty box otherwise, at 12 points,
         // then back to the running size and font.
@@ -274,9 +292,9 @@ QString TemplateMerge::InsertString(const TAnswer& store, int pageNo, int answer
         return Float2Amount(Str2Float_2(cleaned)).rightJustified(8, QLatin1Char(' '));
     }
     case Date:
-        return markOverridden(NormalizeDate(text).ok ? ConvertDate(text) : text, overridden);
+        return markOverridden(withLineBreaks(NormalizeDate(text).ok ? ConvertDate(text) : text), overridden);
     default:
-        return markOverridden(text, overridden);
+        return markOverridden(withLineBreaks(text), overridden);
     }
 }
 
@@ -307,9 +325,11 @@ QString TemplateMerge::wingdingsSelector(const QString& text)
 
 int TemplateMerge::GetNumFromText(const QString& text, qsizetype q)
 {
+    bool unreadableReported = false;
     return readNumber(
         [&text](qsizetype k) { return k < text.size() ? std::optional<QChar>(text.at(k)) : std::nullopt; },
-        q);
+        q,
+        unreadableReported);
 }
 
 } // namespace scrivix

@@ -54,6 +54,8 @@ TEST(TemplateMerge, ReplacesEveryVariableByItsKind)
         {26, {"/#7/"}},
         {30, {"5%"}},
         {31, {"A&B"}},
+        {40, {"Being Lot 27 of Maple Ridge | Franklin County"}},
+        {41, {"Suite 4 | 1 Main St", true}},
         {123, {"one two three"}},
         {999, {"last"}},
     };
@@ -80,6 +82,14 @@ TEST(TemplateMerge, ReplacesEveryVariableByItsKind)
         {"date written out", 0, "/^8/", "January 5, 2018"},
         {"written date, overridden", 0, "/^9/", "\\cf1 January 5, 2018\\cf0 "},
         {"three digits", 0, "/*123/!", "one two three!"},
+        {"line separators print as line breaks",
+         0,
+         "/*40/.",
+         "Being Lot 27 of Maple Ridge\\line Franklin County."},
+        {"line breaks in every text kind",
+         0,
+         "/#41/|/<41/",
+         "Suite 4\\line 1 Main St|\\cf1 Suite 4\\line 1 Main St\\cf0 "},
         {"answer 999", 0, "/*999/", "last"},
         {"inserted variables are merged too", 0, "(/*24/)", "(nested and Jane Doe)"},
         {"no slash, no variable", 0, "/*30/ /*31/ 5% A&B", "5% A&B 5% A&B"},
@@ -152,7 +162,7 @@ TEST(TemplateMerge, ReadsFontSizes)
         {"\\fs24\\par text", 3, 24, 0},
         {"\\fs24}}}} text", 3, 24, 0},
         {"\\fs24\r\ntext ", 3, 24, 0},
-        {"\\fs2x4 text", 3, 2, 2},
+        {"\\fs2x4 text", 3, 2, 1},
         {"\\fs2", 3, -1, 1},
     };
     for (const auto& c : cases) {
@@ -196,4 +206,43 @@ TEST(TemplateMerge, AnAnswerHoldingItsOwnVariableStops)
         EXPECT_TRUE(merged.endsWith(s(" after /*7/"))) << c.name;
         EXPECT_LT(merged.size(), 100000) << c.name;
     }
+}
+
+TEST(TemplateMerge, AnUnreadableFontSizeIsReportedOncePerMerge)
+{
+    TAnswer store;
+    storeWith(store, 0, {{3, {"\\fs3zz"}}});
+    MessageRecorder recorder;
+    TemplateMerge merge;
+    const QString text = s("\\fs2") + QString(50000, QLatin1Char('a')) + s(" /*3/ \\fs2bb\\fs24x end");
+    QString expected = text;
+    expected.replace(s("/*3/"), s("\\fs3zz"));
+    // Compared whole but not printed: fifty thousand letters.
+    EXPECT_TRUE(merge.TransferAnswers(text, store, 0) == expected);
+    EXPECT_EQ(recorder.texts(), QStringList({CreateErrorString(21060)}));
+    // The size keeps its leading digits.
+    EXPECT_EQ(merge.currentFontSize(), 24);
+
+    // The next merge reports again.
+    merge.TransferAnswers(s("\\fs2y "), store, 0);
+    EXPECT_EQ(recorder.texts().size(), 2);
+}
+
+TEST(TemplateMerge, AnswersThatFanOutStopAfterBoundedWork)
+{
+    // Each answer holds a hundred variables of the next, five levels deep: ten
+    // thousand million insertions for an empty result.
+    TAnswer store;
+    for (int level = 0; level < 5; ++level) {
+        QString variables;
+        for (int i = 0; i < 100; ++i)
+            variables += QStringLiteral("/*%1/").arg(11 + level);
+        store.setText(0, 10 + level, variables);
+    }
+    MessageRecorder recorder;
+    TemplateMerge merge;
+    const QString merged = merge.TransferAnswers(s("before /*10/ after /*3/"), store, 0);
+    EXPECT_EQ(recorder.texts(), QStringList({CreateErrorString(21030)}));
+    EXPECT_TRUE(merged.startsWith(s("before "))) << merged.left(100).toStdString();
+    EXPECT_TRUE(merged.endsWith(s(" after /*3/"))) << merged.right(100).toStdString();
 }
