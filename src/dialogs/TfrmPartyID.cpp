@@ -3,6 +3,7 @@
 #include "core/TAnswer.h"
 #include "text/Messages.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,6 +33,9 @@ struct PartyColumn
 struct PartyKind
 {
     PartyColumn columns[TfrmPartyID::ColumnCount];
+    // The second column is a gender ("M/F or blank"), which the rule sets read
+    // by its letter.
+    bool gender;
     const char* helpText;
 };
 
@@ -41,50 +45,47 @@ constexpr PartyColumn kHidden = {nullptr, 0};
 // clang-format off
 constexpr PartyKind kPartyKinds[] = {
     // 0: grantors and grantees of deeds
-    {{{"Name", 6.5}, {"Gender (M/F or blank)", 1.5}, {"Marital Status", 2}},
+    {{{"Name", 6.5}, {"Gender (M/F or blank)", 1.5}, {"Marital Status", 2}}, true,
      R"(These three fields are typically used in deeds for the grantor or grantee. The gender field is used to select gender-specific pronouns, etc. An "M:" or "F" in this field suffices. The marital status field is appropriate or necessary for indicating the marital status of the party. The marital status you enter will appear after the name separated by a comma. "Husband" and "Wife" are customary for married parties and would appear as "James J. Smith, Husband, and Mary J. Smith, Wife.")"},
     // 1: beneficiaries of the transfer-on-death designation
-    {{{"Name", 3.3}, {"Undivided Interest", 3.3}, {"Tenancy", 3.3}},
+    {{{"Name", 3.3}, {"Undivided Interest", 3.3}, {"Tenancy", 3.3}}, false,
      R"(These three fields are used exclusively for beneficiaries in the Transfer on Death Designation Affidavit. The Undivided Interest field refers to "share" a beneficiary will receive, i.e., "an undivided one-half interest". The Tenancy field is the actual interest, i.e., "fee simple" or "life estate".)"},
     // 2: names with addresses
-    {{{"Name", 3.3}, {"Address", 6.6}, kHidden},
+    {{{"Name", 3.3}, {"Address", 6.6}, kHidden}, false,
      R"(These two fields are self explanatory. Enter the complete name in the first field and the complete address, i.e. number, street, city, state, and ZIP, in the second field.)"},
     // 3: parties of an appeal
-    {{{"Name", 6.5}, {"M/F or blank", 1.5}, {"Appellant (A)", 2}},
+    {{{"Name", 6.5}, {"M/F or blank", 1.5}, {"Appellant (A)", 2}}, true,
      R"(These three fields are used to obtain name, gender and appellant information. The gender field is used to select gender-specific parts of speech and designations such as "Executor" vs. "Executrix." An "M:" or "F" in this field suffices. The Appellant field is used to designate a party as the Appellant. An "A" in this field suffices. Leave the Appellee's designation blank.)"},
     // 4: parties of an appearance
-    {{{"Name", 6.5}, {"M/F or blank", 1.5}, {"My Client (C)", 2}},
+    {{{"Name", 6.5}, {"M/F or blank", 1.5}, {"My Client (C)", 2}}, true,
      R"(These three fields are used to obtain name, gender and client information. The gender field is used to select gender-specific parts of speech and designations such as "Executor" vs. "Executrix." An "M:" or "F" in this field suffices. The Client field is used to designate a party as the client on whos behalf an appearance is being rendered. A "C" in this field suffices.)"},
     // 5: parties with their gender
-    {{{"Name", 8.5}, {"M/F or blank", 1.5}, kHidden},
+    {{{"Name", 8.5}, {"M/F or blank", 1.5}, kHidden}, true,
      R"(These two fields are used in deeds and other documents to identify parties. The gender field is used to select gender-specific parts of speech. An "M:" or "F" in this field suffices.)"},
     // 6: executors conveying by deed
-    {{{"Name", 8.5}, {"M/F or blank", 1.5}, kHidden},
+    {{{"Name", 8.5}, {"M/F or blank", 1.5}, kHidden}, true,
      R"(These two fields are used in executor deeds for the grantor. The gender field is used to select gender-specific parts of speech and designations such as "Executor" vs. "Executrix." An "M:" or "F" in this field suffices.)"},
     // 7: names alone
-    {{{"Name", 10}, kHidden, kHidden},
+    {{{"Name", 10}, kHidden, kHidden}, false,
      R"(This name field is in any document which includes the name of one or more persons. Gender, title, and other information is not required or relevant.)"},
     // 8: parties of a pleading
-    {{{"Name", 3.3}, {"Street Address", 3.3}, {"City, State ZIP", 3.3}},
+    {{{"Name", 3.3}, {"Street Address", 3.3}, {"City, State ZIP", 3.3}}, false,
      R"(These three fields are used in pleadings for designating the parties. An example street address field is "1234 Main Street"; an example City, State Zip  entry would be "Cleveland, Ohio  44112".)"},
     // 9: names with their relationship
-    {{{"Name", 5}, {"Relationship (use lower case)", 4.9}, kHidden},
+    {{{"Name", 5}, {"Relationship (use lower case)", 4.9}, kHidden}, false,
      R"(These two fields are used to obtain name and relationship. The relationship field is used to preface the name of the individual such as my "brother" or "friend.")"},
     // 10: names with gender and relationship
-    {{{"Name", 3.3}, {"M/F or blank", 3.3}, {"Relationship (use lower case)", 3.3}},
+    {{{"Name", 3.3}, {"M/F or blank", 3.3}, {"Relationship (use lower case)", 3.3}}, true,
      R"(These three fields are used to obtain name, gender and relationship. The gender field is used to select gender-specific parts of speech and designations such as "Executor" vs. "Executrix." An "M:" or "F" in this field suffices. The relationship field is used to preface the name of the individual such as my "brother" or "friend.")"},
     // 11: survivors and affiants
-    {{{"Survivor's Name", 8.5}, {"\"A\" or blank", 1.5}, kHidden},
+    {{{"Survivor's Name", 8.5}, {"\"A\" or blank", 1.5}, kHidden}, false,
      R"(Enter the complete name in the first field. If the named individual will also be signing as an affiant, place the letter "A" in the second field. LIST AFFIANTS FIRST.)"},
 };
 // clang-format on
 
 // Any other kind keeps the columns the dialog was designed with.
-constexpr PartyKind kDesignedKind = {{{"Name", 0}, {"Gender (M/F)", 0}, {"Marital Status", 0}}, ""};
+constexpr PartyKind kDesignedKind = {{{"Name", 0}, {"Gender (M/F)", 0}, {"Marital Status", 0}}, false, ""};
 constexpr int kDesignedColumnWidth = 100;
-
-// Deeds: the kind whose gender cells are normalised.
-constexpr int kDeedKind = 0;
 
 constexpr int kNameColumn = 0;
 constexpr int kGenderColumn = 1;
@@ -106,16 +107,13 @@ QFont pixelFont(const QFont& base, int pixels, bool bold = false)
     return font;
 }
 
-// The cell editors leave Enter and Escape to the dialog: Enter confirms the
-// whole list, with the cell being typed in, and Escape cancels it, as
-// everywhere else in the dialog.
+// Enter in a cell moves on to the next cell, as Tab does, whether the cell is
+// being typed in or not; Escape cancels the whole list, as everywhere else in
+// the dialog.
 class CellDelegate : public QStyledItemDelegate
 {
 public:
-    CellDelegate(QDialog* dialog, std::function<void()> confirm)
-        : QStyledItemDelegate(dialog), m_dialog(dialog), m_confirm(std::move(confirm))
-    {
-    }
+    explicit CellDelegate(QDialog* dialog) : QStyledItemDelegate(dialog), m_dialog(dialog) {}
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override
@@ -123,9 +121,10 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Return:
-            case Qt::Key_Enter:
-                m_confirm();
-                return true;
+            case Qt::Key_Enter: {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                return QStyledItemDelegate::eventFilter(editor, &tab);
+            }
             case Qt::Key_Escape:
                 m_dialog->reject();
                 return true;
@@ -138,7 +137,6 @@ protected:
 
 private:
     QDialog* m_dialog;
-    std::function<void()> m_confirm;
 };
 
 bool askYesNo(QWidget* parent, const QString& text)
@@ -168,7 +166,8 @@ QTableWidget#StringGrid1 { gridline-color: #c8c8c8; }
     // The cell under the cursor is always ready to type in, and Tab walks the cells.
     m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_grid->setTabKeyNavigation(true);
-    m_grid->setItemDelegate(new CellDelegate(this, [this] { OKBtnClick(); }));
+    m_grid->setItemDelegate(new CellDelegate(this));
+    m_grid->installEventFilter(this);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setShowGrid(true);
@@ -326,7 +325,7 @@ void TfrmPartyID::setCell(int row, int column, const QString& text)
 
 void TfrmPartyID::StringGrid1SelectCell(int previousRow, int previousColumn)
 {
-    if (m_params.partyKind == kDeedKind && previousColumn == kGenderColumn && previousRow >= 0)
+    if (partyKind(m_params.partyKind).gender && previousColumn == kGenderColumn && previousRow >= 0)
         normaliseGender(previousRow);
 }
 
@@ -352,6 +351,21 @@ void TfrmPartyID::normaliseGender(int row)
 void TfrmPartyID::leaveCurrentCell()
 {
     m_grid->setCurrentItem(nullptr);
+}
+
+// Enter on a cell that is not being typed in moves on as Tab does, rather
+// than reaching the dialog's default button and closing the whole list.
+bool TfrmPartyID::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(m_grid, &tab);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmPartyID::DeleteRow()

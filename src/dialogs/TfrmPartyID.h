@@ -45,6 +45,9 @@ public Q_SLOTS:
     void DeleteRow();
     void CalloutClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void FormShow();

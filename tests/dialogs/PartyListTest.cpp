@@ -133,10 +133,12 @@ TEST_F(PartyListTest, CancelWritesNothing)
     EXPECT_EQ(answer(76), QString());
 }
 
-TEST_F(PartyListTest, KeyboardTabWalksTheCellsEnterConfirmsEscapeCancels)
+// Tab and Enter both walk the cells, so Enter never closes the list by
+// surprise; Ok keeps the cell still being typed in, Escape cancels the list.
+TEST_F(PartyListTest, TabAndEnterWalkTheCellsOkConfirmsEscapeCancels)
 {
     for (const bool confirm : {true, false}) {
-        SCOPED_TRACE(confirm ? "Enter" : "Escape");
+        SCOPED_TRACE(confirm ? "Ok" : "Escape");
         TAnswer fresh;
         auto dialog =
             std::make_unique<TfrmPartyID>(fresh, kFiduciaryDeedPage, *PartyLists::partyListFor(200));
@@ -145,18 +147,35 @@ TEST_F(PartyListTest, KeyboardTabWalksTheCellsEnterConfirmsEscapeCancels)
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(dialog->grid()->currentColumn(), 1);
         QTest::keyClicks(focused(), QStringLiteral("m"));
-        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->grid()->currentColumn(), 2);
-        // The last cell is still being edited when the key closes the dialog.
         QTest::keyClicks(focused(), QStringLiteral("Husband"));
-        QTest::keyClick(focused(), confirm ? Qt::Key_Return : Qt::Key_Escape);
+        QTest::keyClick(focused(), Qt::Key_Enter);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->grid()->currentRow(), 1);
+        EXPECT_EQ(dialog->grid()->currentColumn(), 0);
+        QTest::keyClicks(focused(), QStringLiteral("Mary J. Smith"));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QTest::keyClicks(focused(), QStringLiteral("F"));
+        // Enter reaching the grid itself, past the cell editor, moves on too.
+        QTest::keyClick(dialog->grid(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->grid()->currentColumn(), 2);
+        // The last cell is still being edited when the list is closed.
+        QTest::keyClicks(focused(), QStringLiteral("Wife"));
+        if (confirm)
+            dialog->findChild<QPushButton*>(QStringLiteral("crnbtnOk"))->click();
+        else
+            QTest::keyClick(focused(), Qt::Key_Escape);
 
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), confirm ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(fresh.text(kFiduciaryDeedPage, 1),
-                  confirm ? QStringLiteral("James J. Smith, Husband") : QString());
+                  confirm ? QStringLiteral("James J. Smith, Husband and Mary J. Smith, Wife") : QString());
         EXPECT_EQ(fresh.text(kFiduciaryDeedPage, 71), confirm ? QStringLiteral("M") : QString());
         EXPECT_EQ(fresh.text(kFiduciaryDeedPage, 72), confirm ? QStringLiteral("Husband") : QString());
+        EXPECT_EQ(fresh.text(kFiduciaryDeedPage, 74), confirm ? QStringLiteral("F") : QString());
     }
 }
 
@@ -199,14 +218,49 @@ TEST_F(PartyListTest, DeedGenderIsShortenedToItsLetterOrReported)
     }
 }
 
-TEST_F(PartyListTest, GenderIsLeftAsTypedForOtherKinds)
+// Every list whose second column is a gender ("M/F or blank") shortens it as
+// the deeds do, also when Ok is pressed while the gender is being typed; the
+// other lists keep their second column as typed.
+TEST_F(PartyListTest, GenderColumnsAreShortenedForEveryKindThatHasOne)
 {
-    auto dialog = openTag(kFiduciariesTag); // kind 5
-    ASSERT_TRUE(showActive(dialog.get()));
-    typeIntoCell(dialog->grid(), 0, 1, QStringLiteral("female"));
-    QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(dialog->cell(0, 1), QStringLiteral("female"));
-    EXPECT_TRUE(messages.texts().isEmpty());
+    const struct
+    {
+        int kind;
+        bool gender;
+    } kinds[] = {
+        {0, true},
+        {1, false},
+        {2, false},
+        {3, true},
+        {4, true},
+        {5, true},
+        {6, true},
+        {7, false},
+        {8, false},
+        {9, false},
+        {10, true},
+        {11, false},
+    };
+    for (const auto& k : kinds) {
+        for (const bool leftByTab : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "kind " << k.kind << (leftByTab ? ", Tab" : ", Ok"));
+            TAnswer fresh;
+            TfrmPartyID dialog(fresh, 3, {10, k.kind, 1, 70, Joining::Plain});
+            ASSERT_TRUE(showActive(&dialog));
+            typeIntoCell(dialog.grid(), 0, 0, QStringLiteral("Mary A. Smith"));
+            if (dialog.grid()->isColumnHidden(1)) {
+                dialog.setCell(0, 1, QStringLiteral("female"));
+                dialog.grid()->setCurrentCell(0, 1);
+            } else {
+                typeIntoCell(dialog.grid(), 0, 1, QStringLiteral("female"));
+            }
+            if (leftByTab)
+                dialog.grid()->setCurrentCell(1, 0);
+            dialog.OKBtnClick();
+            EXPECT_EQ(fresh.text(3, 71), k.gender ? QStringLiteral("F") : QStringLiteral("female"));
+        }
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PartyListTest, AGenderStillBeingTypedIsShortenedOnOk)
