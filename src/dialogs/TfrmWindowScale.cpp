@@ -22,21 +22,25 @@ TfrmWindowScale::TfrmWindowScale(double zoomFactor, QWidget* parent)
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(panel);
-    auto* explanation = new QLabel(QStringLiteral("Drag the sliding cursor toward -0- to shrink form, toward "
-                                                  "200% to enlarge. Try to stay near 100%."),
+    auto* explanation = new QLabel(QStringLiteral("Drag the sliding cursor toward %1% to shrink form, toward "
+                                                  "%2% to enlarge. Try to stay near 100%.")
+                                       .arg(MinimumPercent)
+                                       .arg(MaximumPercent),
                                    panel);
     explanation->setWordWrap(true);
     QFont big = explanation->font();
     big.setPointSize(12);
     explanation->setFont(big);
     m_trackBar->setObjectName(QStringLiteral("TrackBar1"));
-    m_trackBar->setRange(0, 200);
+    // Below half size the screen is unreadable, and the window that shrinks
+    // with it hard to get back.
+    m_trackBar->setRange(MinimumPercent, MaximumPercent);
     m_value->setObjectName(QStringLiteral("lblValue"));
     m_value->setAlignment(Qt::AlignCenter);
     grid->addWidget(explanation, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("0"), panel), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("%1%").arg(MinimumPercent), panel), 1, 0);
     grid->addWidget(m_trackBar, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("200%"), panel), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("%1%").arg(MaximumPercent), panel), 1, 2);
     grid->addWidget(m_value, 2, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -4,6 +4,7 @@
 #include "dialogs/TfrmWindowScale.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,29 @@ TEST(WindowScale, ShowsTheFactorAsAPercentage)
     dialog.setValue(0.5);
     EXPECT_EQ(dialog.valueText(), QStringLiteral("50%"));
     EXPECT_DOUBLE_EQ(dialog.value(), 0.5);
+}
+
+// The slider keeps the screen usable: no zoom to nothing, nor past 200 %.
+TEST(WindowScale, StaysWithinAUsableRange)
+{
+    const struct
+    {
+        double asked;
+        double kept;
+    } cases[] = {{0.0, 0.5}, {0.2, 0.5}, {0.5, 0.5}, {1.25, 1.25}, {2.0, 2.0}, {3.0, 2.0}};
+    for (const auto& c : cases) {
+        TfrmWindowScale dialog(c.asked);
+        EXPECT_DOUBLE_EQ(dialog.value(), c.kept) << c.asked;
+    }
+    // What the dialog says matches the ends of the slider.
+    TfrmWindowScale dialog(1.0);
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts.append(label->text());
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("toward 50% to shrink"))) << all.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("50%"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("-0-"))) << all.toStdString();
 }
 
 TEST(AboutBox, NamesTheVersion)
