@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace scrivix;
@@ -104,15 +105,24 @@ TEST_F(MainWindowTest, TemplatesAreOpenedAndRepairedInTheUsersFolder)
     EXPECT_TRUE(launcher.started.first().contains(QStringLiteral("--writer page1.rtf in ") +
                                                   window->settings().templatesFolder));
 
+    // A word processor splits an answer variable of two digits, /*13/ say,
+    // with formatting of its own between them.
     QByteArray broken = contents(page1);
-    broken.replace("/*44/", "/*4{\\rtlch\\fcs1 4}/");
+    const QRegularExpressionMatch variable =
+        QRegularExpression(QStringLiteral("/\\*(\\d)(\\d+)/")).match(QString::fromLatin1(broken));
+    ASSERT_TRUE(variable.hasMatch());
+    const QByteArray whole = variable.captured(0).toLatin1();
+    broken.replace(whole,
+                   "/*" + variable.captured(1).toLatin1() + "{\\rtlch\\fcs1 " +
+                       variable.captured(2).toLatin1() + "}/");
+    ASSERT_FALSE(broken.contains(whole));
     QFile file(page1);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(broken);
     file.close();
     window->mnuCheckTemplateClick();
     EXPECT_EQ(prompts.information, QStringList({QStringLiteral("Check and fix complete.")}));
-    EXPECT_TRUE(contents(page1).contains("/*44/"));
+    EXPECT_TRUE(contents(page1).contains(whole)) << whole.constData();
     EXPECT_FALSE(contents(page1).contains("rtlch"));
 }
 
