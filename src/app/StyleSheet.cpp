@@ -16,8 +16,11 @@ QFrame[StyleLookup="CALLOUTPANELSTYLE"] {
     background: #ffdead; border: 1px solid #808080; border-radius: 4px; padding: 6px;
 }
 QFrame[StyleLookup="CALLOUTPANELSTYLE"] QLabel { background: transparent; }
-QGroupBox { font-weight: bold; margin-top: 10px; }
-QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; }
+QGroupBox {
+    font-weight: bold; border: 1px solid #c8c8c0; border-radius: 4px;
+    margin-top: 0.8em; padding: 0.5em 4px 4px 4px;
+}
+QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 4px; }
 QGroupBox QLabel, QGroupBox QCheckBox, QGroupBox QLineEdit, QGroupBox QPlainTextEdit, QGroupBox QPushButton {
     font-weight: normal;
 }

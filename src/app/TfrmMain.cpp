@@ -186,6 +186,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::guarded(const std::function<void()>& command)
 {
     try {
+        // What the user typed last, in a memo too, is in the store before
+        // any command recalculates the page or writes the client out.
+        Components2Answers();
         command();
     } catch (const FileError& e) {
         ShowError(e.message());
@@ -196,7 +199,20 @@ void TfrmMain::guarded(const std::function<void()>& command)
 
 void TfrmMain::TransferGlobalsClick()
 {
+    if (m_currentPageNo == NoPage) {
+        TransferGlobals(*m_store, m_currentPageNo, m_settings.globals);
+        return;
+    }
+    const auto texts = [this] {
+        QStringList page;
+        for (const TAnswer::Entry& entry : m_store->answers(m_currentPageNo))
+            page.append(entry.text);
+        return page;
+    };
+    const QStringList before = texts();
     TransferGlobals(*m_store, m_currentPageNo, m_settings.globals);
+    if (texts() != before)
+        m_modified = true;
     Answer2Components();
     RefreshClick();
 }
@@ -234,14 +250,16 @@ void TfrmMain::ZoomClick()
 }
 
 // The screen panel takes the factor; the tree panel and the window grow or
-// shrink by it each time, as the user asks.
+// shrink by the change of factor, so choosing the same zoom twice changes
+// nothing and the window never outgrows the screen.
 void TfrmMain::applyWindowScale(double factor)
 {
+    const double change = factor / m_zoom;
     m_zoom = factor;
     applyZoom();
-    m_treePanel->setFixedWidth(int(m_treePanel->width() * factor));
-    resize(int(width() * factor), height());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_treePanel->setFixedWidth(std::min(int(m_treePanel->width() * change), screen.width() / 2));
+    resize(std::min(int(width() * change), screen.width()), height());
     move(screen.left() + (screen.width() - width()) / 2, y());
 }
 

@@ -142,6 +142,7 @@ private:
     void DefaultFileLocation(int which);
     void applyZoom();
     bool KeyDown(QWidget* target, QKeyEvent* event);
+    bool treeKeyDown(QKeyEvent* event);
     void newClient(bool fromOpen);
     void readDefaultAnswers();
     void UpdateMenuItems(QObject* sender);
@@ -150,6 +151,7 @@ private:
     void openClient(const QString& path);
     void showStartPicture();
     bool updateRecentFiles(const QString& path);
+    void rememberRecentFile(const QString& path);
     std::optional<int> selectForm(int mode);
     bool launch(const QString& folder, const QString& file);
     void applyWindowScale(double factor);

@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/UserPrompts.h"
+#include "app/WaitCursor.h"
 #include "core/AnswerFile.h"
 #include "core/DocumentPages.h"
 #include "core/FileError.h"
@@ -62,26 +63,37 @@ void TfrmMain::showStartPicture()
     m_picture->show();
 }
 
-// A fresh client from the default answer file. Open and Re-open keep the
-// screen cleared for the page they show next.
+// A fresh store preset from the default answer file. A damaged default is
+// reported and leaves the store empty rather than half read.
 void TfrmMain::readDefaultAnswers()
-{
-    const QString defaultFile = QDir(m_settings.clientFilesFolder).filePath(QStringLiteral("default.scx"));
-    if (QFileInfo::exists(defaultFile))
-        AnswerFile::load(defaultFile, *m_store);
-}
-
-void TfrmMain::newClient(bool fromOpen)
 {
     m_store = std::make_unique<TAnswer>(ruleSetFor);
     m_store->setScreen(this);
-    readDefaultAnswers();
-    m_currentFile = UntitledFile;
-    m_modified = false;
-    if (fromOpen) {
-        ClearPage();
+    const QString defaultFile = QDir(m_settings.clientFilesFolder).filePath(QStringLiteral("default.scx"));
+    if (!QFileInfo::exists(defaultFile))
+        return;
+    auto preset = std::make_unique<TAnswer>(ruleSetFor);
+    try {
+        AnswerFile::load(defaultFile, *preset);
+    } catch (const FileError& e) {
+        ShowError(e.message());
         return;
     }
+    preset->setScreen(this);
+    m_store = std::move(preset);
+}
+
+// A fresh, untitled client. Open and Re-open keep the screen cleared for the
+// page they show next; New shows the start picture.
+void TfrmMain::newClient(bool fromOpen)
+{
+    ClearPage();
+    m_currentPageNo = NoPage;
+    m_currentFile = UntitledFile;
+    m_modified = false;
+    readDefaultAnswers();
+    if (fromOpen)
+        return;
     showStartPicture();
     UpdateMenuItems();
 }
@@ -125,20 +137,17 @@ void TfrmMain::ReOpenClick(int position)
 // when it was saved. A file that cannot be read leaves a new, empty client.
 void TfrmMain::openClient(const QString& path)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     newClient(true);
     m_currentFile = path;
     try {
         AnswerFile::load(path, *m_store);
-    } catch (const FileError&) {
-        QApplication::restoreOverrideCursor();
+    } catch (const std::exception&) {
         newClient(false);
         throw;
     }
     m_modified = false;
-    if (!updateRecentFiles(path))
-        m_settings.recentFiles.prepend(path);
-    fillRecentFiles();
+    rememberRecentFile(path);
     if (QFileInfo(path).fileName().toUpper() == QLatin1String("DEFAULT.SCX")) {
         showStartPicture();
     } else {
@@ -150,7 +159,15 @@ void TfrmMain::openClient(const QString& path)
     }
     m_store->Calculate(m_currentPageNo, false);
     UpdateMenuItems();
-    QApplication::restoreOverrideCursor();
+}
+
+// Puts the path at the front of the recent files and shows the list in the
+// File menu, so that each entry re-opens the file it names.
+void TfrmMain::rememberRecentFile(const QString& path)
+{
+    if (!updateRecentFiles(path))
+        m_settings.recentFiles.prepend(path);
+    fillRecentFiles();
 }
 
 // Moves a path already in the list to the front; false when it is not there.
@@ -189,15 +206,13 @@ void TfrmMain::SaveFile()
         if (!m_prompts->confirmLossySave(this, details.join(QLatin1Char('\n'))))
             return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const WaitCursor wait;
         AnswerFile::save(m_currentFile, *m_store, m_currentPageNo);
     } catch (const FileError& e) {
-        QApplication::restoreOverrideCursor();
         ShowError(e.message());
         return;
     }
-    QApplication::restoreOverrideCursor();
     m_modified = false;
     UpdateMenuItems();
 }
@@ -221,10 +236,7 @@ void TfrmMain::SaveAsClick()
             const QString stem = looksLikeExtension.match(extension).hasMatch() ? name.left(dot) : name;
             path = QFileInfo(path).dir().filePath(stem + QStringLiteral(".scx"));
         }
-        if (!updateRecentFiles(path)) {
-            m_settings.recentFiles.prepend(path);
-            fillRecentFiles();
-        }
+        rememberRecentFile(path);
         m_currentFile = path;
         SaveFile();
     }

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -26,39 +27,59 @@ namespace scrivix {
 // ---------------------------------------------------------------------------
 // Field behaviours
 
+namespace {
+
+// Which of Override and Cancel Override a field offers: a calculated edit or
+// check box offers one of them, by whether it is overridden now.
+struct OverrideOffer
+{
+    bool override = false;
+    bool cancel = false;
+};
+
+OverrideOffer overrideOffer(const QObject* field)
+{
+    if (!field)
+        return {};
+    if (ScreenControl::isCalculatedEdit(field)) {
+        const bool overridden = !static_cast<const QLineEdit*>(field)->isReadOnly();
+        return {!overridden, overridden};
+    }
+    if (ScreenControl::isCalculatedCheckBox(field)) {
+        const bool overridden =
+            ScreenControl::style(field) == QLatin1String(ScreenControl::CheckBoxOverridden);
+        return {!overridden, overridden};
+    }
+    return {};
+}
+
+} // namespace
+
 void TfrmMain::SetOverride(QObject* sender)
 {
-    const auto showMenus = [this](bool override, bool cancel) {
-        m_mnuOverride->setVisible(override);
-        m_popOverride->setVisible(override);
-        m_mnuCancelOverride->setVisible(cancel);
-        m_popCancelOverride->setVisible(cancel);
+    const auto showMenus = [this](const OverrideOffer& offer) {
+        m_mnuOverride->setVisible(offer.override);
+        m_popOverride->setVisible(offer.override);
+        m_mnuCancelOverride->setVisible(offer.cancel);
+        m_popCancelOverride->setVisible(offer.cancel);
     };
-    const auto showButtons = [this](bool override, bool cancel) {
-        m_toolOverride->setVisible(override);
-        m_labelOverride->setVisible(override);
-        m_toolCancelOverride->setVisible(cancel);
-        m_labelCancelOverride->setVisible(cancel);
+    const auto showButtons = [this](const OverrideOffer& offer) {
+        m_toolOverride->setVisible(offer.override);
+        m_labelOverride->setVisible(offer.override);
+        m_toolCancelOverride->setVisible(offer.cancel);
+        m_labelCancelOverride->setVisible(offer.cancel);
     };
+    // A field of the screen offers its own commands, or none; any other
+    // sender (a command, the calculation) takes them from the menus and
+    // leaves the buttons to the current field.
     const ScreenControl::Kind kind = sender ? ScreenControl::kindOf(sender) : ScreenControl::Kind::Other;
-    if (kind == ScreenControl::Kind::Edit) {
-        if (ScreenControl::isCalculatedEdit(sender)) {
-            const bool overridden = !static_cast<QLineEdit*>(sender)->isReadOnly();
-            showMenus(!overridden, overridden);
-            showButtons(!overridden, overridden);
-        } else {
-            showButtons(false, false);
-        }
-    } else if (kind == ScreenControl::Kind::CheckBox) {
-        showButtons(false, false);
-        if (ScreenControl::isCalculatedCheckBox(sender)) {
-            const bool overridden =
-                ScreenControl::style(sender) == QLatin1String(ScreenControl::CheckBoxOverridden);
-            showMenus(!overridden, overridden);
-            showButtons(!overridden, overridden);
-        }
+    if (kind == ScreenControl::Kind::Edit || kind == ScreenControl::Kind::CheckBox ||
+        kind == ScreenControl::Kind::Memo || kind == ScreenControl::Kind::Button) {
+        const OverrideOffer offer = overrideOffer(sender);
+        showMenus(offer);
+        showButtons(offer);
     } else {
-        showMenus(false, false);
+        showMenus({});
     }
     const bool offered = m_mnuOverride->isVisible() || m_mnuCancelOverride->isVisible();
     m_mnuOverrideSeparator->setVisible(offered);
@@ -97,9 +118,9 @@ void TfrmMain::ScrollOnEnter(QWidget* field)
             scrollTo(top - height / 2);
         }
     }
-    const ScreenControl::Kind kind = ScreenControl::kindOf(field);
-    if (kind == ScreenControl::Kind::Edit || kind == ScreenControl::Kind::CheckBox)
-        m_currentField = field;
+    // Every field entered becomes the current one, memos and buttons too, so
+    // that no command acts on a field the user has already left.
+    m_currentField = field;
     UpdateMenuItems(field);
 }
 
@@ -126,10 +147,8 @@ void TfrmMain::OverrideClick(QWidget* field)
     int answerNo = 0;
     if (ScreenControl::isCalculatedEdit(field)) {
         auto* edit = static_cast<QLineEdit*>(field);
-        const bool override = ScreenControl::style(edit) != QLatin1String(ScreenControl::EditOverridden);
-        ScreenControl::setStyle(
-            edit, QLatin1String(override ? ScreenControl::EditOverridden : ScreenControl::EditOverrideable));
-        edit->setReadOnly(!override);
+        ScreenControl::showOverride(
+            edit, ScreenControl::style(edit) != QLatin1String(ScreenControl::EditOverridden));
         answerNo = ScreenControl::tag(edit) % 1000;
     } else if (ScreenControl::isCalculatedCheckBox(field)) {
         const bool override = ScreenControl::style(field) != QLatin1String(ScreenControl::CheckBoxOverridden);
@@ -152,9 +171,12 @@ void TfrmMain::OverrideClick(QWidget* field)
 
 void TfrmMain::InsertTodayClick()
 {
+    const QString today = ConvertDate(ShortDate::format(QDate::currentDate()));
     if (auto* edit = qobject_cast<QLineEdit*>(m_currentField.data())) {
-        edit->setText(ConvertDate(ShortDate::format(QDate::currentDate())));
+        edit->setText(today);
         ControlChange(edit);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(m_currentField.data())) {
+        memo->insertPlainText(today);
     }
 }
 
@@ -199,6 +221,7 @@ void TfrmMain::CalloutDispatch(QWidget* helpButton)
         label->setWordWrap(true);
         layout->addWidget(label);
         frame->setFixedWidth(320);
+        applyZoom(); // the callout reads at the screen's size
         frame->adjustSize();
         frame->hide();
         callout = frame;
@@ -245,6 +268,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 
 bool TfrmMain::KeyDown(QWidget* target, QKeyEvent* event)
 {
+    if (target == m_tree && treeKeyDown(event))
+        return true;
+    // The popup offers Override as Ctrl+E and Cancel Override as Ctrl+U: the
+    // keys work in any field, and only for the command the field offers.
+    if (m_panel->isAncestorOf(target) && event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_E || event->key() == Qt::Key_U)) {
+        const OverrideOffer offer = overrideOffer(m_currentField);
+        if (event->key() == Qt::Key_E ? offer.override : offer.cancel)
+            guarded([this] { OverrideCurrentField(); });
+        return true;
+    }
     const bool inMemo = qobject_cast<QPlainTextEdit*>(target) != nullptr;
     const int half = m_scroll->viewport()->height() / 2;
     QScrollBar* bar = m_scroll->verticalScrollBar();
@@ -281,6 +315,17 @@ bool TfrmMain::KeyDown(QWidget* target, QKeyEvent* event)
     default:
         return false;
     }
+}
+
+// Enter runs the tree's item as a click does; a double-click is only a click,
+// so it never runs a command twice.
+bool TfrmMain::treeKeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (QTreeWidgetItem* item = m_tree->currentItem())
+        treeItemClicked(item);
+    return true;
 }
 
 } // namespace scrivix

@@ -388,10 +388,11 @@ void TfrmMain::buildTree()
     }
     auto* preview = new QTreeWidgetItem(m_treeRoot, {QStringLiteral("Preview & Print")});
     preview->setData(0, PageRole, PreviewPrintItem);
+    // A click runs an item, Enter too (treeKeyDown); a double-click is no
+    // second command, and the click alone opens and closes the categories.
+    m_tree->setExpandsOnDoubleClick(false);
     connect(
         m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { treeItemClicked(item); });
-    connect(
-        m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { treeItemClicked(item); });
 }
 
 } // namespace scrivix

@@ -6,6 +6,7 @@
 #include "screens/ScreenControls.h"
 #include "screens/ScreenEventFilter.h"
 #include "screens/ScreenLoader.h"
+#include "screens/ScreenZoom.h"
 #include "text/Messages.h"
 
 #include <QAbstractAnimation>
@@ -62,6 +63,7 @@ void TfrmMain::DisplayPage(int pageNo)
         ClearPage();
         m_scroll->verticalScrollBar()->setValue(0);
         m_scroll->horizontalScrollBar()->setValue(0);
+        ScreenZoom::reset(m_panel);
         m_screen = ScreenLoader::load(ScreenLoader::path(m_folders.screens, pageNo), m_panel);
         m_panel->layout()->addWidget(m_screen);
         ScreenControls::DisplayControls(
@@ -123,9 +125,7 @@ void TfrmMain::RefreshClick()
 
 void TfrmMain::applyZoom()
 {
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * m_zoom);
-    m_panel->setFont(font);
+    ScreenZoom::apply(m_panel, m_zoom);
 }
 
 // ---------------------------------------------------------------------------

@@ -34,13 +34,6 @@ QString memoText(const QString& answer)
     return SplitLines(answer).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-void showOverride(QLineEdit* edit, bool overridden)
-{
-    edit->setReadOnly(!overridden);
-    ScreenControl::setStyle(
-        edit, QLatin1String(overridden ? ScreenControl::EditOverridden : ScreenControl::EditOverrideable));
-}
-
 void showAnswer(QWidget* control, const TAnswer& store, int pageNo)
 {
     const int tag = ScreenControl::tag(control);
@@ -70,7 +63,7 @@ void showAnswer(QWidget* control, const TAnswer& store, int pageNo)
         if (edit->text() != text)
             edit->setText(text);
         if (ScreenControl::isCalculatedEdit(edit))
-            showOverride(edit, store.ovRide(pageNo, answerNo));
+            ScreenControl::showOverride(edit, store.ovRide(pageNo, answerNo));
         break;
     }
     case Kind::CheckBox: {

@@ -72,4 +72,11 @@ bool ScreenControl::isCalculatedCheckBox(const QObject* control)
            (s == QLatin1String(CheckBoxOverrideable) || s == QLatin1String(CheckBoxOverridden));
 }
 
+void ScreenControl::showOverride(QLineEdit* edit, bool overridden)
+{
+    edit->setReadOnly(!overridden);
+    edit->setFocusPolicy(overridden ? Qt::StrongFocus : Qt::ClickFocus);
+    setStyle(edit, QLatin1String(overridden ? EditOverridden : EditOverrideable));
+}
+
 } // namespace scrivix

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -23,6 +24,10 @@ public:
     static bool isHelpButton(const QObject* control);
     static bool isCalculatedEdit(const QObject* control);
     static bool isCalculatedCheckBox(const QObject* control);
+    // Shows a calculated edit as calculated (read-only, left out of the Tab
+    // order, yet a click still enters it) or as overridden (editable, a Tab
+    // stop like any question).
+    static void showOverride(QLineEdit* edit, bool overridden);
 
     static const char* const EditOverrideable;
     static const char* const EditOverridden;

@@ -104,7 +104,7 @@ void treat(QWidget* control,
         auto* edit = static_cast<QLineEdit*>(control);
         const QString style = ScreenControl::style(edit);
         if (style == QLatin1String(ScreenControl::EditOverrideable))
-            edit->setReadOnly(true);
+            ScreenControl::showOverride(edit, false);
         else if (style == QLatin1String(ScreenControl::EditReadOnly))
             edit->setFocusPolicy(Qt::NoFocus);
         QObject::connect(

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QProcess>
 
+#include <functional>
+
 using namespace scrivix;
 
 namespace {
@@ -240,4 +242,135 @@ TEST_F(MainWindowTest, SaveAsGivesEveryNameTheScxExtension)
         EXPECT_TRUE(QFileInfo::exists(files.filePath(QString::fromUtf8(c.saved)))) << c.chosen;
         EXPECT_EQ(messages->texts().size() - shown, c.message ? 1 : 0) << c.chosen;
     }
+}
+
+// A default answer file that cannot be read is reported and gives a clean
+// client: never the old client's name over a fresh store, never half its
+// answers, never a wait cursor left behind.
+TEST_F(MainWindowTest, ADamagedDefaultAnswerFileLeavesACleanClient)
+{
+    const QDir files(window->settings().clientFilesFolder);
+    const QString smith = files.filePath(QStringLiteral("Smith.scx"));
+    {
+        TAnswer client;
+        client.setText(0, 7, QStringLiteral("Robert Smith"));
+        AnswerFile::save(smith, client, 0);
+        // The default's answers are read up to a flag that is no number.
+        TAnswer defaults;
+        defaults.setText(0, 1, QStringLiteral("read before the damage"));
+        defaults.setText(0, 64, QStringLiteral("Alice Attorney"));
+        QList<QByteArray> lines =
+            AnswerFile::toBytes(defaults, QStringLiteral("default.scx"), -1).split('\n');
+        const qsizetype attorney = lines.indexOf(QByteArray("Alice Attorney\r"));
+        ASSERT_GT(attorney, 0);
+        lines[attorney + 1] = "not a flag\r";
+        QFile file(files.filePath(QStringLiteral("default.scx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join('\n'));
+    }
+    const QByteArray smithBefore = contents(smith);
+
+    const struct
+    {
+        const char* command;
+        std::function<void()> run;
+        QString file;
+        int page;
+        const char* decedent;
+    } cases[] = {
+        {"New",
+         [this] { window->findChild<QAction*>(QStringLiteral("actNew"))->trigger(); },
+         QStringLiteral("Untitled.scx"),
+         -1,
+         ""},
+        {"Open",
+         [this] { window->findChild<QAction*>(QStringLiteral("actOpen"))->trigger(); },
+         smith,
+         0,
+         "Robert Smith"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        prompts.openFile = smith;
+        window->OpenClick(); // the default's damage is reported here too
+        ASSERT_EQ(window->currentFile(), smith);
+        const qsizetype shown = messages->texts().size();
+
+        c.run();
+        EXPECT_EQ(messages->texts().size(), shown + 1);
+        EXPECT_EQ(messages->texts().value(shown), QStringLiteral("Invalid numeric input"));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(window->currentFile(), c.file);
+        EXPECT_EQ(window->windowTitle(), QFileInfo(c.file).fileName());
+        EXPECT_EQ(window->currentPageNo(), c.page);
+        EXPECT_EQ(edit(1007) != nullptr, c.page == 0);
+        EXPECT_EQ(window->answers().text(0, 7), QString::fromUtf8(c.decedent));
+        EXPECT_TRUE(window->answers().text(0, 1).isEmpty()) << "no half-read default";
+        EXPECT_FALSE(window->isModified());
+    }
+    // The untitled client left by New is saved only under a new name.
+    window->findChild<QAction*>(QStringLiteral("actNew"))->trigger();
+    window->setModified(true);
+    prompts.saveFile.clear();
+    window->SaveFile();
+    EXPECT_EQ(contents(smith), smithBefore);
+}
+
+// Whatever the order of the commands, the Re-open entries show the recent
+// files as the list holds them, and each opens the file it names.
+TEST_F(MainWindowTest, TheReopenMenuFollowsTheRecentListAfterEveryCommand)
+{
+    const QDir files(window->settings().clientFilesFolder);
+    const auto path = [&files](const char* name) { return files.filePath(QString::fromLatin1(name)); };
+    const auto listed = [this] {
+        QStringList names;
+        for (const QString& recent : window->settings().recentFiles)
+            names.append(QFileInfo(recent).fileName());
+        return names;
+    };
+    showPage(0);
+    const struct
+    {
+        const char* command;
+        std::function<void()> run;
+        const char* menu; // the file names, newest first
+    } steps[] = {
+        {"Save As A",
+         [&] {
+             prompts.saveFile = path("A.scx");
+             window->SaveAsClick();
+         },
+         "A.scx"},
+        {"Save As B",
+         [&] {
+             prompts.saveFile = path("B.scx");
+             window->SaveAsClick();
+         },
+         "B.scx A.scx"},
+        {"Save As A again",
+         [&] {
+             prompts.saveFile = path("A.scx");
+             window->SaveAsClick();
+         },
+         "A.scx B.scx"},
+        {"Open B",
+         [&] {
+             prompts.openFile = path("B.scx");
+             window->OpenClick();
+         },
+         "B.scx A.scx"},
+        {"Re-open A",
+         [&] { window->findChild<QAction*>(QStringLiteral("mnuRecent1"))->trigger(); },
+         "A.scx B.scx"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        step.run();
+        const QStringList menu = QString::fromLatin1(step.menu).split(QLatin1Char(' '));
+        EXPECT_EQ(recentMenuTexts(window.get()), menu);
+        EXPECT_EQ(listed(), menu);
+    }
+    // The second entry names B and opens B.
+    window->findChild<QAction*>(QStringLiteral("mnuRecent1"))->trigger();
+    EXPECT_EQ(window->currentFile(), path("B.scx"));
 }

@@ -2,12 +2,15 @@
 #include "QtPrinters.h"
 #include "core/AnswerFile.h"
 #include "core/TAnswer.h"
+#include "dialogs/TfrmGlobalsDlg.h"
+#include "dialogs/TfrmWindowScale.h"
 #include "text/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -256,4 +259,113 @@ TEST_F(MainWindowTest, ClosingWithYesSavesTheClient)
     AnswerFile::load(saved, store);
     EXPECT_EQ(store.text(1, 3), QStringLiteral("Administrator"));
     EXPECT_EQ(store.LastDocNo, 1);
+}
+
+// A double-click is a click: Preview & Print produces the document once, and
+// a category opens and closes as often as it is clicked.
+TEST_F(MainWindowTest, DoubleClickingTheTreeRunsItsItemOnce)
+{
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
+    ASSERT_NE(tree, nullptr);
+    showPage(0);
+    const auto doubleClick = [tree](QTreeWidgetItem* item) {
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+    };
+    QTreeWidgetItem* preview = treeItem(tree, QStringLiteral("Preview & Print"));
+    ASSERT_NE(preview, nullptr);
+    doubleClick(preview);
+    EXPECT_EQ(launcher.started.size() + launcher.opened.size(), 1);
+
+    QTreeWidgetItem* estatePlanning = treeItem(tree, QStringLiteral("Estate Planning"));
+    ASSERT_NE(estatePlanning, nullptr);
+    const bool expanded = estatePlanning->isExpanded();
+    doubleClick(estatePlanning);
+    EXPECT_NE(estatePlanning->isExpanded(), expanded);
+
+    // Enter runs the current item as a click does.
+    tree->setFocus();
+    tree->setCurrentItem(preview);
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(launcher.started.size() + launcher.opened.size(), 2);
+}
+
+// Transferring the global defaults marks the client as changed when it
+// filled in an answer, so that closing offers to save.
+TEST_F(MainWindowTest, TransferringGlobalDefaultsMarksTheClientChanged)
+{
+    prompts.onDialog = [](QDialog& dialog) {
+        auto& globals = dynamic_cast<TfrmGlobalsDlg&>(dialog);
+        globals.field(GlobalDefault::AttorneyName)->setText(QStringLiteral("Alice Attorney"));
+        globals.field(GlobalDefault::County)->setText(QStringLiteral("Franklin"));
+        globals.btnOkClick();
+        return dialog.result();
+    };
+    window->SetGlobalDefaults();
+    showPage(0);
+    QAction* transfer =
+        menuEntry(window.get(), QStringLiteral("&Options"), QStringLiteral("Transfer Global Defaults"));
+    ASSERT_NE(transfer, nullptr);
+    const struct
+    {
+        const char* when;
+        bool modified;
+    } transfers[] = {
+        {"empty answers to fill", true},
+        {"nothing left to fill", false},
+    };
+    for (const auto& t : transfers) {
+        SCOPED_TRACE(t.when);
+        window->setModified(false);
+        transfer->trigger();
+        EXPECT_EQ(window->isModified(), t.modified);
+    }
+    EXPECT_EQ(edit(1064)->text(), QStringLiteral("Alice Attorney"));
+    window->setModified(true);
+    prompts.saveAnswer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.saveQuestions, 1);
+}
+
+// Zoom scales the whole screen, style sheet and all: every font, the title
+// too, and the fixed widths, from what the screen file says.
+TEST_F(MainWindowTest, ZoomScalesTheScreensFontsAndWidths)
+{
+    showPage(0);
+    QLineEdit* decedent = edit(1007);
+    QLineEdit* reference = edit(1001);
+    auto* title = window->findChild<QLabel*>(QStringLiteral("lblTitle"));
+    ASSERT_TRUE(decedent && reference && title);
+    const double field = decedent->font().pointSizeF();
+    const double heading = title->font().pointSizeF();
+    const int width = reference->maximumWidth();
+    ASSERT_LT(width, QWIDGETSIZE_MAX);
+
+    const auto zoom = [this](double factor) {
+        prompts.onDialog = [factor](QDialog& dialog) {
+            static_cast<TfrmWindowScale&>(dialog).setValue(factor);
+            return int(QDialog::Accepted);
+        };
+        window->findChild<QAction*>(QStringLiteral("actZoom"))->trigger();
+        QApplication::processEvents();
+    };
+    zoom(1.5);
+    const int windowWidth = window->width();
+    EXPECT_DOUBLE_EQ(decedent->font().pointSizeF(), field * 1.5);
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), heading * 1.5);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_EQ(reference->maximumWidth(), qRound(width * 1.5));
+
+    // The same zoom again changes nothing; a new page comes at the zoom too.
+    zoom(1.5);
+    EXPECT_EQ(window->width(), windowWidth);
+    EXPECT_DOUBLE_EQ(decedent->font().pointSizeF(), field * 1.5);
+    showPage(1);
+    showPage(0);
+    EXPECT_DOUBLE_EQ(edit(1007)->font().pointSizeF(), field * 1.5);
+    zoom(1.0);
+    EXPECT_DOUBLE_EQ(edit(1007)->font().pointSizeF(), field);
+    EXPECT_EQ(edit(1001)->maximumWidth(), width);
 }

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, GrantorsEnteredInThePartyListWordTheFiduciarysDeed)
 
     // Cancel changes nothing and leaves the flag, but the page is still calculated.
     window->setModified(false);
-    window->answers().setText(1, 5, QStringLiteral("1250"));
+    edit(2005)->setText(QStringLiteral("1250")); // typed, the field not yet left
     fillPartyList({{QStringLiteral("Someone Else"), QStringLiteral("F")}}, false);
     grantors->click();
     EXPECT_EQ(window->answers().text(1, 70), QStringLiteral("Ann Able"));
