@@ -1,5 +1,6 @@
 #include "template/TemplateFile.h"
 
+#include "core/Cp1252Codec.h"
 #include "core/FileError.h"
 
 #include <QDir>
@@ -19,12 +20,12 @@ QString TemplateFile::load(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return QString::fromLatin1(file.readAll());
+    return Cp1252Codec::decode(file.readAll());
 }
 
 void TemplateFile::save(const QString& path, const QString& text)
 {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = Cp1252Codec::encode(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(QStringLiteral("Cannot write file \"%1\". %2")

@@ -4,8 +4,10 @@
 
 namespace scrivix {
 
-// Template files page<N>.rtf: RTF, read and written byte for byte as Latin-1
-// so that whatever a word processor saved survives a repair unchanged.
+// Template files page<N>.rtf: RTF in Windows-1252 (\ansicpg1252), so that a
+// template's own curly quotes, dashes and euro signs print as such. Every
+// byte maps to one character and back, so whatever a word processor saved
+// survives a repair unchanged.
 class TemplateFile
 {
 public:
