@@ -17,6 +17,14 @@ void appendEscape(QByteArray& out, char16_t unit)
     out += "\\u" + QByteArray::number(int(qint16(unit))) + '?';
 }
 
+// LibreOffice keeps a lock file beside a document it has open. Linux would
+// let the document be deleted and written anew under it all the same, and the
+// word processor would go on showing the old text.
+bool heldByWordProcessor(const QDir& folder, const QString& name)
+{
+    return QFileInfo::exists(folder.filePath(QStringLiteral(".~lock.%1#").arg(name)));
+}
+
 } // namespace
 
 QByteArray DocumentWriter::toAscii(const QString& rtf)
@@ -44,11 +52,15 @@ QByteArray DocumentWriter::toAscii(const QString& rtf)
 QString DocumentWriter::outputPath(const QString& tempFolder)
 {
     const QDir folder(tempFolder);
-    const QString usual = folder.filePath(QStringLiteral("send_temp.rtf"));
-    if (QFile::remove(usual) || !QFileInfo::exists(usual))
-        return usual;
-    const int k = int(QRandomGenerator::global()->bounded(999));
-    return folder.filePath(QStringLiteral("send_temp%1.rtf").arg(k));
+    const QString usual = QStringLiteral("send_temp.rtf");
+    if (!heldByWordProcessor(folder, usual) &&
+        (QFile::remove(folder.filePath(usual)) || !QFileInfo::exists(folder.filePath(usual))))
+        return folder.filePath(usual);
+    // Another name, preferably one the word processor does not hold either.
+    QString other;
+    for (int attempt = 0; attempt < 10 && (other.isEmpty() || heldByWordProcessor(folder, other)); ++attempt)
+        other = QStringLiteral("send_temp%1.rtf").arg(QRandomGenerator::global()->bounded(999));
+    return folder.filePath(other);
 }
 
 QString DocumentWriter::write(const QString& tempFolder, const QString& rtf)

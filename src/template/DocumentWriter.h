@@ -16,7 +16,8 @@ public:
     static QByteArray toAscii(const QString& rtf);
 
     // send_temp.rtf after deleting an older one; when that one cannot be
-    // deleted (the word processor holds it), send_temp<k>.rtf, k from 0 to 998.
+    // deleted or the word processor holds it (LibreOffice's lock file
+    // .~lock.send_temp.rtf# stands beside it), send_temp<k>.rtf, k from 0 to 998.
     static QString outputPath(const QString& tempFolder);
 
     // Writes the document and returns its path. Throws FileError.

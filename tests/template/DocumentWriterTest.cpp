@@ -55,3 +55,26 @@ TEST(DocumentWriter, UsesAnotherNameWhenTheLastDocumentIsStillOpen)
     EXPECT_THROW(DocumentWriter::write(dir.filePath(QStringLiteral("no/such/folder")), QStringLiteral("x")),
                  FileError);
 }
+
+TEST(DocumentWriter, LeavesADocumentThatLibreOfficeHasOpenAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString usual = DocumentWriter::write(dir.path(), QStringLiteral("{\\rtf1 first}"));
+    // LibreOffice opens it and puts its lock file beside it.
+    QFile lock(dir.filePath(QStringLiteral(".~lock.send_temp.rtf#")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(",Ann,host,11.12.2026 10:00,file:///home/ann/.config/libreoffice/4;");
+    lock.close();
+
+    const QString other = DocumentWriter::write(dir.path(), QStringLiteral("{\\rtf1 second}"));
+    EXPECT_NE(other, usual);
+    QFile first(usual);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QByteArray("{\\rtf1 first}"));
+    first.close();
+
+    // Closed in LibreOffice, the usual name serves again.
+    ASSERT_TRUE(lock.remove());
+    EXPECT_EQ(DocumentWriter::write(dir.path(), QStringLiteral("{\\rtf1 third}")), usual);
+}
