@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 
+#include "cli/CliSupport.h"
+
 #include "core/AnswerFile.h"
 #include "core/Cp1252Codec.h"
 #include "core/FileError.h"
@@ -17,6 +19,7 @@
 #include "text/Wording.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -24,10 +27,9 @@
 
 namespace scrivix {
 
-namespace {
+using namespace cli;
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+namespace {
 
 const char* const kOverview =
     "Usage: scrivix-cli COMMAND [ARGUMENTS]\n"
@@ -41,116 +43,15 @@ const char* const kOverview =
     "  calc FILE.scx PAGE           Run the page's rules and write the answer file.\n"
     "  defaults FILE.scx PAGE --settings FILE.ini\n"
     "                               Fill the page's empty answers from the global defaults.\n"
-    "  assemble FILE.scx PAGE -o OUT.rtf [--templates DIR] [--pdf OUT.pdf]\n"
-    "                               Produce the page's document.\n"
+    "  import ANSWERS.txt FILE.scx  Write answers typed as text into a new answer file.\n"
+    "  join FILE.scx PAGE           Join the names of the page's party lists, as the dialog does.\n"
+    "  assemble FILE.scx PAGE -o OUT.rtf [--pdf OUT.pdf] [--strict]\n"
+    "  assemble FILE.scx PAGE... --outdir DIR [--convert pdf|docx] [--strict]\n"
+    "                               Produce the pages' documents; list printed answers left empty.\n"
     "  fix-template FILE.rtf        Repair answer variables a word processor split.\n"
+    "  check-documents [PAGE...]    Check that each page's screen, rules and template agree.\n"
     "\n"
     "Run 'scrivix-cli COMMAND --help' for the details of a command.\n";
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    stream.setEncoding(QStringConverter::Utf8);
-    return stream;
-}
-
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    stream.setEncoding(QStringConverter::Utf8);
-    return stream;
-}
-
-int fail(const QString& message, int status = kExitFailure)
-{
-    err() << "scrivix-cli: " << message << Qt::endl;
-    return status;
-}
-
-// Parses a command's arguments; on --help prints the help and sets status 0,
-// on a usage error prints one line and sets status 2.
-bool parseCommand(QCommandLineParser& parser,
-                  const QStringList& arguments,
-                  qsizetype positionalCount,
-                  bool moreAllowed,
-                  int& status)
-{
-    parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        status = fail(parser.errorText(), kExitUsage);
-        return false;
-    }
-    const QString command = QStringLiteral("scrivix-cli ") + arguments.value(0);
-    if (parser.isSet(QStringLiteral("help"))) {
-        // The parser names the program alone; the usage line wants the command too.
-        QString help = parser.helpText();
-        const qsizetype options = help.indexOf(QLatin1String(" [options]"));
-        if (help.startsWith(QLatin1String("Usage: ")) && options > 0)
-            help.replace(7, options - 7, command);
-        out() << help;
-        out().flush();
-        status = 0;
-        return false;
-    }
-    const qsizetype given = parser.positionalArguments().size();
-    if (given < positionalCount || (!moreAllowed && given > positionalCount)) {
-        status = fail(QStringLiteral("wrong number of arguments; see '%1 --help'").arg(command), kExitUsage);
-        return false;
-    }
-    return true;
-}
-
-bool parseNumber(const QString& text, int low, int high, int& value)
-{
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok && value >= low && value <= high;
-}
-
-// Reads an answer file; on failure prints one line and sets status.
-bool loadStore(const QString& path, TAnswer& store, int& status)
-{
-    try {
-        AnswerFile::load(path, store);
-        return true;
-    } catch (const FileError& e) {
-        status = fail(QStringLiteral("%1: %2").arg(path, e.message()));
-        return false;
-    }
-}
-
-bool saveStore(const QString& path, TAnswer& store, int pageNo, int& status)
-{
-    try {
-        AnswerFile::save(path, store, pageNo);
-        return true;
-    } catch (const FileError& e) {
-        status = fail(QStringLiteral("%1: %2").arg(path, e.message()));
-        return false;
-    }
-}
-
-void addFileAndPage(QCommandLineParser& parser)
-{
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The answer file (.scx)."));
-    parser.addPositionalArgument(QStringLiteral("PAGE"), QStringLiteral("The page number, 0 to 99."));
-}
-
-bool parsePage(const QString& text, int& pageNo, int& status)
-{
-    if (parseNumber(text, 0, TAnswer::PageCount - 1, pageNo))
-        return true;
-    status = fail(QStringLiteral("page must be a number from 0 to 99, not \"%1\"").arg(text), kExitUsage);
-    return false;
-}
-
-// Parses a command of the form FILE PAGE [options]; on a usage error or
-// --help prints and sets status.
-bool parseFileAndPage(QCommandLineParser& parser, const QStringList& arguments, int& pageNo, int& status)
-{
-    return parseCommand(parser, arguments, 2, false, status) &&
-           parsePage(parser.positionalArguments().at(1), pageNo, status);
-}
 
 } // namespace
 
@@ -171,17 +72,24 @@ int CliCommands::run(const QStringList& arguments)
         return assemble(arguments);
     if (command == QLatin1String("fix-template"))
         return fixTemplate(arguments);
+    if (command == QLatin1String("check-documents"))
+        return checkDocuments(arguments);
+    if (command == QLatin1String("join"))
+        return join(arguments);
+    if (command == QLatin1String("import"))
+        return importAnswers(arguments);
     if (command.isEmpty() || command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         out() << kOverview;
         out().flush();
-        return command.isEmpty() ? kExitUsage : 0;
+        return command.isEmpty() ? cli::ExitUsage : 0;
     }
     if (command == QLatin1String("--version")) {
         out() << "scrivix-cli " << QCoreApplication::applicationVersion() << Qt::endl;
         return 0;
     }
-    return fail(QStringLiteral("unknown command \"%1\"; see 'scrivix-cli --help'").arg(command), kExitUsage);
+    return fail(QStringLiteral("unknown command \"%1\"; see 'scrivix-cli --help'").arg(command),
+                cli::ExitUsage);
 }
 
 int CliCommands::words(const QStringList& arguments)
@@ -252,7 +160,7 @@ int CliCommands::set(const QStringList& arguments)
         int answerNo = 0;
         if (equals < 0 || !parseNumber(assignment.left(equals), 0, TAnswer::AnswersPerPage - 1, answerNo))
             return fail(QStringLiteral("\"%1\" is not N=TEXT with N from 0 to 1000").arg(assignment),
-                        kExitUsage);
+                        cli::ExitUsage);
         const QString text = JoinLines(assignment.mid(equals + 1));
         if (!Cp1252Codec::canEncode(text))
             return fail(QStringLiteral("answer %1: \"%2\" holds characters that an answer file cannot "
@@ -305,7 +213,7 @@ int CliCommands::defaults(const QStringList& arguments)
     if (!parseFileAndPage(parser, arguments, pageNo, status))
         return status;
     if (!parser.isSet(settingsOption))
-        return fail(QStringLiteral("--settings FILE.ini is required"), kExitUsage);
+        return fail(QStringLiteral("--settings FILE.ini is required"), cli::ExitUsage);
 
     Settings settings;
     const QString settingsPath = parser.value(settingsOption);
@@ -325,47 +233,114 @@ int CliCommands::defaults(const QStringList& arguments)
 int CliCommands::assemble(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Produces the document of PAGE: runs the page's rules on the answers in FILE,\n"
-                       "merges them into the page's template and writes the RTF document. The answer\n"
-                       "file is not changed. With --pdf, LibreOffice also converts it to PDF."));
-    addFileAndPage(parser);
+    parser.setApplicationDescription(QStringLiteral(
+        "Produces the documents of the PAGEs: runs each page's rules on the answers in FILE,\n"
+        "merges them into the page's template and writes the RTF document, to OUT.rtf for one\n"
+        "page or, with --outdir, as \"CLIENT - DOCUMENT.rtf\" for each page. The answer file is\n"
+        "not changed. With --pdf (one page) or --convert (all of them, in one LibreOffice run)\n"
+        "LibreOffice also converts the documents.\n"
+        "Printed answers still empty are listed on standard error by the screen's names for\n"
+        "them (\"Probate case number, County of the property are empty\"); --strict makes\n"
+        "that an error and writes nothing."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The answer file (.scx)."));
+    parser.addPositionalArgument(
+        QStringLiteral("PAGE"), QStringLiteral("The page numbers, 0 to 99."), QStringLiteral("PAGE..."));
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                          QStringLiteral("The RTF document to write."),
+                                          QStringLiteral("The RTF document to write (one page)."),
                                           QStringLiteral("OUT.rtf"));
+    const QCommandLineOption outdirOption(QStringLiteral("outdir"),
+                                          QStringLiteral("The folder to write the documents to."),
+                                          QStringLiteral("DIR"));
     const QCommandLineOption templatesOption(
         QStringLiteral("templates"),
         QStringLiteral("The templates folder (default: the shipped templates)."),
         QStringLiteral("DIR"));
-    const QCommandLineOption pdfOption(
-        QStringLiteral("pdf"), QStringLiteral("Also write the document as PDF."), QStringLiteral("OUT.pdf"));
-    parser.addOptions({outputOption, templatesOption, pdfOption});
+    const QCommandLineOption screensOption(
+        QStringLiteral("screens"),
+        QStringLiteral("The screens folder (default: the shipped screens)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       QStringLiteral("Also write the document as PDF (one page)."),
+                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption convertOption(
+        QStringLiteral("convert"),
+        QStringLiteral("Also convert every document to pdf or docx (--outdir)."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption strictOption(
+        QStringLiteral("strict"), QStringLiteral("Refuse to write documents with empty printed answers."));
+    parser.addOptions(
+        {outputOption, outdirOption, templatesOption, screensOption, pdfOption, convertOption, strictOption});
     int status = 0;
-    int pageNo = 0;
-    if (!parseFileAndPage(parser, arguments, pageNo, status))
+    if (!parseCommand(parser, arguments, 2, true, status))
         return status;
-    if (!parser.isSet(outputOption))
-        return fail(QStringLiteral("-o OUT.rtf is required"), kExitUsage);
+    QList<int> pages;
+    for (const QString& text : parser.positionalArguments().mid(1)) {
+        int pageNo = 0;
+        if (!parsePage(text, pageNo, status))
+            return status;
+        pages.append(pageNo);
+    }
+    const bool toFile = parser.isSet(outputOption);
+    const bool toFolder = parser.isSet(outdirOption);
+    if (toFile == toFolder)
+        return fail(QStringLiteral("give either -o OUT.rtf or --outdir DIR"), ExitUsage);
+    if (toFile && pages.size() > 1)
+        return fail(QStringLiteral("-o writes one page; use --outdir DIR for several"), ExitUsage);
+    if (parser.isSet(pdfOption) && !toFile)
+        return fail(QStringLiteral("--pdf goes with -o; use --convert pdf with --outdir"), ExitUsage);
+    const QString format = parser.value(convertOption);
+    if (parser.isSet(convertOption) &&
+        (!toFolder || (format != QLatin1String("pdf") && format != QLatin1String("docx"))))
+        return fail(QStringLiteral("--convert takes pdf or docx, with --outdir"), ExitUsage);
 
+    const QString path = parser.positionalArguments().at(0);
     TAnswer store(ruleSetFor);
-    if (!loadStore(parser.positionalArguments().at(0), store, status))
+    if (!loadStore(path, store, status))
         return status;
     const QString templates = parser.isSet(templatesOption) ? parser.value(templatesOption)
                                                             : ProgramFolders::shippedTemplatesFolder();
-    const QString rtfPath = parser.value(outputOption);
-    try {
-        TemplateMerge merge;
-        DocumentWriter::writeTo(rtfPath, assembleDocument(store, pageNo, templates, merge));
-    } catch (const FileError& e) {
-        return fail(e.message());
+    const QString screens =
+        parser.isSet(screensOption) ? parser.value(screensOption) : ProgramFolders::shippedScreensFolder();
+    const QString outdir = parser.value(outdirOption);
+    if (toFolder && !QDir().mkpath(outdir))
+        return fail(QStringLiteral("cannot create \"%1\"").arg(outdir));
+
+    QStringList written;
+    bool blanks = false;
+    for (const int pageNo : pages) {
+        QString document;
+        try {
+            TemplateMerge merge;
+            document = assembleDocument(store, pageNo, templates, merge);
+        } catch (const FileError& e) {
+            return fail(e.message());
+        }
+        if (const QString empty = blanksBeforePrinting(store, pageNo, templates, screens); !empty.isEmpty()) {
+            err() << documentName(pageNo) << ": " << empty << Qt::endl;
+            blanks = true;
+            if (parser.isSet(strictOption))
+                continue;
+        }
+        const QString rtfPath =
+            toFile ? parser.value(outputOption)
+                   : QDir(outdir).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(" - ") +
+                                           documentName(pageNo).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                                           QStringLiteral(".rtf"));
+        try {
+            DocumentWriter::writeTo(rtfPath, document);
+        } catch (const FileError& e) {
+            return fail(e.message());
+        }
+        written.append(rtfPath);
     }
-    if (parser.isSet(pdfOption)) {
-        const QString problem =
-            PdfConverter::convert(rtfPath, QStringLiteral("pdf"), parser.value(pdfOption));
-        if (!problem.isEmpty())
-            return fail(problem);
-    }
-    return 0;
+    if (blanks && parser.isSet(strictOption))
+        return fail(QStringLiteral("printed answers are empty (--strict)"));
+    QString problem;
+    if (parser.isSet(pdfOption))
+        problem = PdfConverter::convert(written.constFirst(), QStringLiteral("pdf"), parser.value(pdfOption));
+    else if (parser.isSet(convertOption))
+        problem = PdfConverter::convertAll(written, format, outdir);
+    return problem.isEmpty() ? 0 : fail(problem);
 }
 
 int CliCommands::fixTemplate(const QStringList& arguments)

@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+class QString;
+
 namespace scrivix {
+
+class TAnswer;
 
 // The commands of scrivix-cli. Each takes its own arguments (the command name
 // first) and returns the process exit status.
@@ -19,6 +23,17 @@ private:
     static int defaults(const QStringList& arguments);
     static int assemble(const QStringList& arguments);
     static int fixTemplate(const QStringList& arguments);
+    static int checkDocuments(const QStringList& arguments);
+    static int join(const QStringList& arguments);
+    static int importAnswers(const QStringList& arguments);
+
+    // The document's name in the page table, or "Page N".
+    static QString documentName(int pageNo);
+    // The printed answers of a calculated page still empty, as one sentence.
+    static QString blanksBeforePrinting(const TAnswer& store,
+                                        int pageNo,
+                                        const QString& templatesFolder,
+                                        const QString& screensFolder);
 };
 
 } // namespace scrivix
