@@ -1,9 +1,9 @@
-# Scrivix: make run | make test | make bench | make deps
+# Scrivix: make run | make test | make bench | make documents | make deps
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= 2
 
-.PHONY: all deps configure build test bench run screenshots format clean
+.PHONY: all deps configure build test bench run documents screenshots format clean
 
 all: build
 
@@ -21,12 +21,17 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCRIVIX_BUILD_TESTS=OFF
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target scrivix_bench scrivix_window_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target scrivix_bench scrivix_window_bench scrivix_conversion_bench
 	$(BENCH_DIR)/bench/scrivix_bench
 	$(BENCH_DIR)/bench/scrivix_window_bench
+	$(BENCH_DIR)/bench/scrivix_conversion_bench
 
 run: build
 	$(BUILD_DIR)/scrivix
+
+# A PDF of every fixture client's documents in $(BUILD_DIR)/documents, for reading by eye.
+documents: build
+	./scripts/make-documents.sh $(BUILD_DIR)
 
 # Pictures of the window for docs/screenshots, taken offscreen.
 screenshots: build
