@@ -24,6 +24,7 @@ class QSequentialAnimationGroup;
 namespace scrivix {
 
 class DocumentLauncher;
+class NoticeBar;
 class ScreenEventFilter;
 class TAnswer;
 class UserPrompts;
@@ -61,6 +62,8 @@ public:
     double zoomFactor() const { return m_zoom; }
     QWidget* currentField() const { return m_currentField; }
     const QString& documentBuffer() const { return m_documentBuffer; }
+    // The notice above the screen (the blanks Print found), or empty when none is shown.
+    QString notice() const;
     // The folders Find Word searches.
     void setWordSearchRoots(const QStringList& roots) { m_wordSearchRoots = roots; }
 
@@ -188,6 +191,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_panel = nullptr;
     QLabel* m_picture = nullptr;
+    NoticeBar* m_notice = nullptr;
     QPointer<QWidget> m_screen;
     ScreenEventFilter* m_screenEvents = nullptr;
     QSequentialAnimationGroup* m_fadeIn = nullptr;

@@ -1,6 +1,8 @@
 #include "app/TfrmMain.h"
 
+#include "app/NoticeBar.h"
 #include "app/UserPrompts.h"
+#include "check/PrintBlanks.h"
 #include "core/TAnswer.h"
 #include "dialogs/TfrmProgress.h"
 #include "dialogs/TfrmSelectedForms.h"
@@ -49,6 +51,18 @@ void TfrmMain::PreviewPrint()
     m_documentBuffer = assembleDocument(*m_store, m_currentPageNo, m_settings.templatesFolder, m_merge);
     const QString output = DocumentWriter::write(m_settings.tempFolder, m_documentBuffer);
     launch(m_settings.tempFolder, output);
+    // The document goes out all the same; the preparer hears what it leaves blank.
+    const QString blanks =
+        PrintBlanks::sentenceFor(*m_store, m_currentPageNo, m_settings.templatesFolder, m_folders.screens);
+    if (blanks.isEmpty())
+        m_notice->hide();
+    else
+        m_notice->showNotice(QStringLiteral("Before this document goes out: %1.").arg(blanks));
+}
+
+QString TfrmMain::notice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
 }
 
 void TfrmMain::ModifyTemplates()

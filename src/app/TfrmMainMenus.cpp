@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/DocumentMenus.h"
+#include "app/NoticeBar.h"
 #include "screens/ScreenEventFilter.h"
 
 #include <QApplication>
@@ -71,8 +72,16 @@ void TfrmMain::buildWindow()
     panelLayout->addWidget(m_picture, 1, Qt::AlignCenter);
     m_scroll->setWidget(m_panel);
 
+    // The notice of blanks left before printing stands above the screen.
+    auto* screenSide = new QVBoxLayout;
+    screenSide->setContentsMargins(0, 0, 0, 0);
+    screenSide->setSpacing(0);
+    m_notice = new NoticeBar(central);
+    screenSide->addWidget(m_notice);
+    screenSide->addWidget(m_scroll, 1);
+
     layout->addWidget(m_treePanel);
-    layout->addWidget(m_scroll, 1);
+    layout->addLayout(screenSide, 1);
     setCentralWidget(central);
 
     auto* effect = new QGraphicsOpacityEffect(m_panel);

@@ -2,9 +2,14 @@
 
 #include "check/ScreenFile.h"
 #include "check/TemplateVariables.h"
+#include "core/FileError.h"
 #include "core/TAnswer.h"
 #include "rules/PartyLists.h"
+#include "template/TemplateFile.h"
 #include "template/TemplateMerge.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QSet>
 #include <QStringList>
@@ -67,6 +72,23 @@ QString PrintBlanks::sentence(const QList<Blank>& blanks)
         labels.append(blank.label);
     return labels.join(QStringLiteral(", ")) +
            (blanks.size() == 1 ? QStringLiteral(" is empty") : QStringLiteral(" are empty"));
+}
+
+QString PrintBlanks::sentenceFor(const TAnswer& store,
+                                 int pageNo,
+                                 const QString& templatesFolder,
+                                 const QString& screensFolder)
+{
+    const QString screenFile = QDir(screensFolder).filePath(QStringLiteral("page%1.psf").arg(pageNo));
+    if (!QFileInfo::exists(screenFile))
+        return {};
+    try {
+        const TemplateVariables document =
+            TemplateVariables::read(TemplateFile::path(templatesFolder, pageNo));
+        return sentence(find(store, pageNo, document, ScreenFile::read(screenFile)));
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 } // namespace scrivix

@@ -27,6 +27,13 @@ public:
     // "County of the probate court, Probate case number are empty"; empty
     // when there are none.
     static QString sentence(const QList<Blank>& blanks);
+    // The sentence for a calculated page, from its template and screen files;
+    // empty when nothing is blank or a file cannot be read (the document
+    // itself reports what it cannot read).
+    static QString sentenceFor(const TAnswer& store,
+                               int pageNo,
+                               const QString& templatesFolder,
+                               const QString& screensFolder);
 };
 
 } // namespace scrivix

@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "check/PrintBlanks.h"
 #include "cli/CliSupport.h"
 
 #include "core/AnswerFile.h"
@@ -315,7 +316,8 @@ int CliCommands::assemble(const QStringList& arguments)
         } catch (const FileError& e) {
             return fail(e.message());
         }
-        if (const QString empty = blanksBeforePrinting(store, pageNo, templates, screens); !empty.isEmpty()) {
+        if (const QString empty = PrintBlanks::sentenceFor(store, pageNo, templates, screens);
+            !empty.isEmpty()) {
             err() << documentName(pageNo) << ": " << empty << Qt::endl;
             blanks = true;
             if (parser.isSet(strictOption))

@@ -6,8 +6,6 @@ class QString;
 
 namespace scrivix {
 
-class TAnswer;
-
 // The commands of scrivix-cli. Each takes its own arguments (the command name
 // first) and returns the process exit status.
 class CliCommands
@@ -29,11 +27,6 @@ private:
 
     // The document's name in the page table, or "Page N".
     static QString documentName(int pageNo);
-    // The printed answers of a calculated page still empty, as one sentence.
-    static QString blanksBeforePrinting(const TAnswer& store,
-                                        int pageNo,
-                                        const QString& templatesFolder,
-                                        const QString& screensFolder);
 };
 
 } // namespace scrivix

@@ -6,9 +6,7 @@
 
 #include "check/AllowList.h"
 #include "check/DocumentCheck.h"
-#include "check/PrintBlanks.h"
 #include "check/ScreenFile.h"
-#include "check/TemplateVariables.h"
 #include "cli/CliSupport.h"
 #include "core/AnswerFile.h"
 #include "core/Cp1252Codec.h"
@@ -18,7 +16,6 @@
 #include "core/TAnswer.h"
 #include "rules/PageRules.h"
 #include "rules/PartyLists.h"
-#include "template/TemplateFile.h"
 #include "text/Wording.h"
 
 #include <QDir>
@@ -239,24 +236,6 @@ int CliCommands::importAnswers(const QStringList& arguments)
         store.setText(pageNo, answerNo, text);
     }
     return saveStore(parser.positionalArguments().at(1), store, firstPage, status) ? 0 : status;
-}
-
-QString CliCommands::blanksBeforePrinting(const TAnswer& store,
-                                          int pageNo,
-                                          const QString& templatesFolder,
-                                          const QString& screensFolder)
-{
-    const QString screenFile = screenPath(screensFolder, pageNo);
-    if (!QFileInfo::exists(screenFile))
-        return {};
-    try {
-        const TemplateVariables document =
-            TemplateVariables::read(TemplateFile::path(templatesFolder, pageNo));
-        return PrintBlanks::sentence(
-            PrintBlanks::find(store, pageNo, document, ScreenFile::read(screenFile)));
-    } catch (const FileError&) {
-        return {}; // the document itself reports what cannot be read
-    }
 }
 
 } // namespace scrivix

@@ -1,5 +1,6 @@
 #include "screens/ScreenControls.h"
 
+#include "core/DocumentPages.h"
 #include "core/TAnswer.h"
 #include "dialogs/TfrmSpecBeqDlg.h"
 #include "rules/PartyLists.h"
@@ -15,35 +16,12 @@
 #include <QPlainTextEdit>
 
 #include <exception>
-#include <map>
 
 namespace scrivix {
 
 namespace {
 
 using Kind = ScreenControl::Kind;
-
-// The first field of each page, by its Tag: 1001 the text edit of answer 1,
-// 2001 and 4001 the money and whole-number edits of answer 1, 200 to 273 the
-// party-list buttons.
-const std::map<int, int>& firstFocusTable()
-{
-    static const std::map<int, int> table = [] {
-        std::map<int, int> t;
-        for (int page : {0,  8,  11, 12, 13, 16, 17, 18, 19, 20, 22, 23, 24, 28, 30, 31, 59,
-                         60, 61, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 77, 78})
-            t[page] = 1001;
-        const std::pair<int, int> others[] = {
-            {1, 206},   {2, 208},  {3, 210},  {4, 212},  {6, 200},  {7, 202},  {9, 216},  {10, 218},
-            {14, 4001}, {15, 222}, {21, 230}, {25, 235}, {26, 237}, {27, 238}, {29, 239}, {32, 242},
-            {33, 244},  {34, 253}, {35, 258}, {36, 261}, {37, 265}, {56, 1},   {62, 273}, {63, 2001},
-        };
-        for (const auto& [page, tag] : others)
-            t[page] = tag;
-        return t;
-    }();
-    return table;
-}
 
 void wireButton(QAbstractButton* button, ScreenHandlers& handlers, const TAnswer& store)
 {
@@ -150,8 +128,8 @@ void ScreenControls::DisplayControls(QWidget* container,
 
 int ScreenControls::firstFocusTag(int pageNo)
 {
-    const auto it = firstFocusTable().find(pageNo);
-    return it == firstFocusTable().end() ? 0 : it->second;
+    const DocumentPage* page = documentPage(pageNo);
+    return page ? page->firstFocusTag : 0;
 }
 
 bool ScreenControls::FocusControlByTag(QWidget* container, int tag)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace scrivix;
 
@@ -167,4 +168,20 @@ TEST_F(MainWindowTest, FindWordSearchesAndASecondClickForgetsThePath)
     window->setWordSearchRoots({QDir(home.path()).filePath(QStringLiteral("nothing-here"))});
     window->FindWordClick();
     EXPECT_EQ(prompts.information.last(), QStringLiteral("Did not find Word installation."));
+}
+
+TEST_F(MainWindowTest, PrintNamesThePrintedAnswersLeftEmptyWithoutStoppingTheDocument)
+{
+    showPage(0);
+    edit(1007)->setText(QStringLiteral("Harold J. Ebbert"));
+    window->PreviewPrint();
+    ASSERT_EQ(launcher.started.size(), 1); // the document went out all the same
+    const QString notice = window->notice();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Before this document goes out: "))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("Probate case number"))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("Decedent"))) << notice.toStdString();
+
+    // Dismissed, it stays away until the next Print finds something.
+    window->findChild<QToolButton*>(QStringLiteral("noticeClose"))->click();
+    EXPECT_EQ(window->notice(), QString());
 }

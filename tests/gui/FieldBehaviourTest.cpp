@@ -356,8 +356,9 @@ TEST_F(MainWindowTest, GroupFramesRunAboveTheirFirstRow)
             }
             ASSERT_GE(line, 0) << "no frame drawn";
             for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (child->isVisible())
+                if (child->isVisible()) {
                     EXPECT_GT(child->geometry().top(), line) << child->objectName().toStdString();
+                }
             }
         }
     }
