@@ -9,11 +9,11 @@
 #include "check/ScreenFile.h"
 #include "cli/CliSupport.h"
 #include "core/AnswerFile.h"
-#include "core/Cp1252Codec.h"
 #include "core/DocumentPages.h"
 #include "core/FileError.h"
 #include "core/ProgramFolders.h"
 #include "core/TAnswer.h"
+#include "core/TypedAnswers.h"
 #include "rules/PageRules.h"
 #include "rules/PartyLists.h"
 #include "text/Wording.h"
@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -206,34 +205,12 @@ int CliCommands::importAnswers(const QStringList& arguments)
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(source, file.errorString()));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-
-    static const QRegularExpression pageHeading(QStringLiteral(R"(^\[page\s+(\d+)\]$)"));
     TAnswer store;
-    int pageNo = -1;
     int firstPage = -1;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QString where = QStringLiteral("%1 line %2").arg(source).arg(i + 1);
-        if (const QRegularExpressionMatch heading = pageHeading.match(line); heading.hasMatch()) {
-            if (!parseNumber(heading.captured(1), 0, TAnswer::PageCount - 1, pageNo))
-                return fail(QStringLiteral("%1: no page %2").arg(where, heading.captured(1)));
-            if (firstPage < 0)
-                firstPage = pageNo;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        int answerNo = 0;
-        if (pageNo < 0 || equals < 0 ||
-            !parseNumber(line.left(equals).trimmed(), 0, TAnswer::AnswersPerPage - 1, answerNo))
-            return fail(QStringLiteral("%1: expected [page N] or NUMBER=TEXT").arg(where));
-        const QString text = line.mid(equals + 1).trimmed();
-        if (!Cp1252Codec::canEncode(text))
-            return fail(QStringLiteral("%1: \"%2\" holds characters that an answer file cannot store")
-                            .arg(where, text));
-        store.setText(pageNo, answerNo, text);
+    try {
+        firstPage = TypedAnswers::read(QString::fromUtf8(file.readAll()), store);
+    } catch (const FileError& e) {
+        return fail(QStringLiteral("%1 %2").arg(source, e.message()));
     }
     return saveStore(parser.positionalArguments().at(1), store, firstPage, status) ? 0 : status;
 }

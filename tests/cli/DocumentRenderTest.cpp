@@ -10,6 +10,7 @@
 #include "core/AnswerFile.h"
 #include "core/DocumentPages.h"
 #include "core/TAnswer.h"
+#include "core/TypedAnswers.h"
 #include "rules/PageRules.h"
 #include "rules/PartyLists.h"
 #include "template/PdfConverter.h"
@@ -41,22 +42,20 @@ struct Document
     QList<int> typed;
 };
 
-// The answers a fixture types, by page, in the order of its page sections.
+// The answers a fixture types, by page.
 QMap<int, QList<int>> typedAnswers(const QString& fixturePath)
 {
-    QMap<int, QList<int>> typed;
-    QList<int> order;
-    static const QRegularExpression heading(QStringLiteral(R"(^\[page\s+(\d+)\]$)"));
-    static const QRegularExpression assignment(QStringLiteral(R"(^(\d+)\s*=)"));
-    int pageNo = -1;
-    for (const QString& line : QString::fromUtf8(contentsOf(fixturePath)).split(QLatin1Char('\n'))) {
-        if (const QRegularExpressionMatch m = heading.match(line.trimmed()); m.hasMatch())
-            typed[pageNo = m.captured(1).toInt()];
-        else if (const QRegularExpressionMatch a = assignment.match(line.trimmed());
-                 a.hasMatch() && pageNo >= 0)
-            typed[pageNo].append(a.captured(1).toInt());
+    const QString text = QString::fromUtf8(contentsOf(fixturePath));
+    TAnswer typed;
+    scrivix::TypedAnswers::read(text, typed);
+    QMap<int, QList<int>> answers;
+    for (const int pageNo : scrivix::TypedAnswers::pages(text)) {
+        for (int answerNo = 0; answerNo < TAnswer::AnswersPerPage; ++answerNo) {
+            if (!typed.text(pageNo, answerNo).isEmpty())
+                answers[pageNo].append(answerNo);
+        }
     }
-    return typed;
+    return answers;
 }
 
 QString printedText(const QString& pdf)
