@@ -350,26 +350,30 @@ TEST(DeedDocuments, ReadAsTheSigningAttorneyReadsThem)
           "Harold Jones, Deceased.",
           "hereunto set her hand this 11th day of March, 2026."},
          {"GRANTOR", "estate or trust", "appointed by"}},
-        {"three co-trustees under the trust instrument",
+        {"three co-trustees under the trust instrument, one of them a trust company",
          1,
-         fiduciarysDeed({s("1=Ann Able, Bob Baker and Cy Cole"),
+         fiduciarysDeed({s("1=Ann Able, Bob Baker and Buckeye Trust Company"),
                          s("70=Ann Able"),
                          s("71=F"),
                          s("73=Bob Baker"),
                          s("74=M"),
-                         s("76=Cy Cole"),
-                         s("77=M"),
+                         s("76=Buckeye Trust Company"),
+                         s("77="),
                          s("3=Co-Trustees"),
                          s("47=Co-Trustee"),
                          s("8=the Able Family Trust dated May 1, 2001"),
                          s("13=the trust instrument")}),
-         {"Ann Able, Bob Baker and Cy Cole, Co-Trustees of the Able Family Trust dated May 1, 2001 (the "
+         {"Ann Able, Bob Baker and Buckeye Trust Company, Co-Trustees of the Able Family Trust dated May 1, "
+          "2001 (the "
           "\u201cGrantors\u201d), by the power conferred by the trust instrument, and every other power,",
           "paid, grant, with fiduciary covenants, to Carl Buyer",
           "ANN ABLE Co-Trustee of the Able Family Trust dated May 1, 2001",
           "BOB BAKER Co-Trustee of the Able Family Trust dated May 1, 2001",
-          "CY COLE Co-Trustee of the Able Family Trust dated May 1, 2001",
-          "by Ann Able, Bob Baker and Cy Cole, Co-Trustees of the Able Family Trust dated May 1, 2001."},
+          "BUCKEYE TRUST COMPANY, Co-Trustee of the Able Family Trust dated May 1, 2001 By:",
+          "by Ann Able, Bob Baker and",
+          "of Buckeye Trust Company, a",
+          "corporation, on behalf of the corporation, Co-Trustees of the Able Family Trust dated May 1, "
+          "2001."},
          {"GRANTOR", "estate or trust"}},
     };
     for (const auto& m : matters) {
