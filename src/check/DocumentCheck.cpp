@@ -158,28 +158,44 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
                       .arg(broken.line)
                       .arg(broken.text));
 
-    QSet<int> reported;
+    // What the document prints: the template's variables, and the variables
+    // inside the computed answers those print, as the merge inserts them.
+    QMap<int, int> printed; // answer -> template line it prints from
+    QList<int> pending;
     for (const TemplateVariables::Variable& variable : document->variables()) {
-        const int n = variable.answerNo;
-        const bool filled =
-            screenFills.contains(n) || ruleUse.outputs.contains(n) || defaultFills.contains(n);
-        if (!filled && !reported.contains(n)) {
-            reported.insert(n);
-            check.add(QStringLiteral("unfilled-variable"),
-                      n,
-                      QStringLiteral("the template prints /%1%2/ (line %3), but no screen field, party list, "
-                                     "rule or default fills answer %2")
-                          .arg(variable.kindCharacter)
-                          .arg(n)
-                          .arg(variable.line));
+        if (!printed.contains(variable.answerNo)) {
+            printed.insert(variable.answerNo, variable.line);
+            pending.append(variable.answerNo);
         }
+    }
+    while (!pending.isEmpty()) {
+        const int n = pending.takeLast();
+        for (const int inner : ruleUse.variablesIn.value(n)) {
+            if (!printed.contains(inner)) {
+                printed.insert(inner, printed.value(n));
+                pending.append(inner);
+            }
+        }
+    }
+    const auto prints = [&printed](int n) { return printed.contains(n); };
+
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it) {
+        const int n = it.key();
+        if (!screenFills.contains(n) && !ruleUse.outputs.contains(n) && !defaultFills.contains(n))
+            check.add(
+                QStringLiteral("unfilled-variable"),
+                n,
+                QStringLiteral("the template prints answer %1 (line %2), but no screen field, party list, "
+                               "rule or default fills it")
+                    .arg(n)
+                    .arg(it.value()));
     }
     if (screen) {
         for (const ScreenFile::Control& control : screen->controls()) {
             const int n = ScreenFile::inputAnswer(control);
             if (n < 0 || ScreenFile::isComputed(control) || ruleUse.outputs.contains(n))
                 continue;
-            if (!document->prints(n) && !ruleUse.inputs.contains(n) && !ruleUse.usedOutputs.contains(n))
+            if (!prints(n) && !ruleUse.inputs.contains(n) && !ruleUse.usedOutputs.contains(n))
                 check.add(QStringLiteral("unprinted-question"),
                           n,
                           QStringLiteral("field \"%1\" asks for answer %2, which the template does not print "
@@ -194,9 +210,8 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
             QSet<int> block = {party->TheEditTag};
             for (int n = party->TheFirstPartyTag; n < party->TheFirstPartyTag + 3 * party->MaxParties; ++n)
                 block.insert(n);
-            const bool used = std::any_of(block.begin(), block.end(), [&](int n) {
-                return document->prints(n) || ruleUse.inputs.contains(n);
-            });
+            const bool used = std::any_of(
+                block.begin(), block.end(), [&](int n) { return prints(n) || ruleUse.inputs.contains(n); });
             if (!used)
                 check.add(
                     QStringLiteral("unused-party-list"),
@@ -211,7 +226,7 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
         }
     }
     for (const int n : ruleUse.outputs) {
-        if (!document->prints(n) && !ruleUse.usedOutputs.contains(n))
+        if (!prints(n) && !ruleUse.usedOutputs.contains(n))
             check.add(
                 QStringLiteral("unprinted-output"),
                 n,
@@ -222,7 +237,7 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
     }
     for (auto it = defaultFills.cbegin(); it != defaultFills.cend(); ++it) {
         const int n = it.key();
-        if (!document->prints(n) && !ruleUse.inputs.contains(n))
+        if (!prints(n) && !ruleUse.inputs.contains(n))
             check.add(
                 QStringLiteral("unprinted-default"),
                 n,

@@ -1,5 +1,6 @@
 #include "check/RuleProbe.h"
 
+#include "check/TemplateVariables.h"
 #include "core/AnswerObserver.h"
 #include "core/GlobalDefaults.h"
 #include "text/Messages.h"
@@ -93,6 +94,11 @@ RuleProbe::RuleUse RuleProbe::probeRuleSet(RuleSet rules, int pageNo)
         store.setObserver(&recorder);
         rules(store);
         store.setObserver(nullptr);
+        for (const int n : std::as_const(use.outputs)) {
+            const TemplateVariables inside = TemplateVariables::scan(store.text(pageNo, n));
+            for (const TemplateVariables::Variable& variable : inside.variables())
+                use.variablesIn[n].insert(variable.answerNo);
+        }
     }
     return use;
 }

@@ -20,6 +20,9 @@ public:
         QSet<int> inputs;      // read before the rule set wrote them
         QSet<int> outputs;     // written
         QSet<int> usedOutputs; // written, then read again for another output
+        // The answer variables an output's text holds (a signature block of
+        // "/*45/" lines), which the merge prints wherever the output prints.
+        QMap<int, QSet<int>> variablesIn;
     };
 
     static RuleUse probeRuleSet(RuleSet rules, int pageNo);

@@ -159,6 +159,13 @@ TEST_F(DocumentCheckTest, FindsEachKindOfSeam)
              t.edit(t.screen(0), [](QByteArray& psf) { addControl(psf, editWithTag("edtAgain", 1005)); });
          },
          "bound-twice 5"},
+        // The executors' names print through the signature block's own variables.
+        {"the signature block the template lost",
+         0,
+         [](DocumentCheckTest& t) {
+             t.edit(t.document(0), [](QByteArray& rtf) { rtf.replace("/*193/", ""); });
+         },
+         "unprinted-output 45"},
         {"a rule output the template lost",
          0,
          [](DocumentCheckTest& t) {

@@ -197,3 +197,10 @@ TEST_F(DocumentCommandsTest, CheckDocumentsReportsSeamsAndHonoursTheAllowList)
     EXPECT_TRUE(run.err.contains(QStringLiteral("not \"PAGE KIND SUBJECT reason\"")))
         << run.err.toStdString();
 }
+
+TEST(ShippedDocuments, EveryPageMeetsTheDocumentCheck)
+{
+    // The shipped screens, templates and allow-list, as the program finds them.
+    const CliRun run = cli({QStringLiteral("check-documents")});
+    EXPECT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+}
