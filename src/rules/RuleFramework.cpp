@@ -167,6 +167,24 @@ void addClosingPeriod(PageAnswers& answers, int answer)
         answers.set(answer, text + QLatin1Char('.'));
 }
 
+void writeClauseSwitch(PageAnswers& answers,
+                       int checkAnswer,
+                       int clauseAnswer,
+                       const QString& clause,
+                       const QString& otherwise)
+{
+    answers.set(clauseAnswer, answers[checkAnswer] == QLatin1String("X") ? clause : otherwise);
+}
+
+QString dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive)
+{
+    return QStringLiteral("\\tab\\b AND FOR VALUABLE CONSIDERATION ") + spouse +
+           QStringLiteral(" \\b0 does hereby remise, release and forever quit-claim unto the said ") + granteeTitle +
+           QStringLiteral(", ") + granteePossessive +
+           QStringLiteral(" heirs and assigns, all right and expectancy of Dower in the above-described premises."
+                          "\\par\\par");
+}
+
 void applyDefaults(PageAnswers& answers, std::span<const DefaultsRow> list, const GlobalDefaults& globals)
 {
     for (const DefaultsRow& row : list) {

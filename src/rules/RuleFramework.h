@@ -100,6 +100,19 @@ void writeAmountPair(PageAnswers& answers, int figureAnswer, int wordsAnswer);
 // Appends "." to a filled answer that does not end in one.
 void addClosingPeriod(PageAnswers& answers, int answer);
 
+// A clause switched by a check box: the clause answer takes the clause when
+// the check answer holds exactly "X", else the other text (empty unless given).
+void writeClauseSwitch(PageAnswers& answers,
+                       int checkAnswer,
+                       int clauseAnswer,
+                       const QString& clause,
+                       const QString& otherwise = {});
+
+// The release of dower by a grantor's spouse, as deeds add it: who releases
+// (names or answer variables such as "/*24/"), and the grantees' title and
+// possessive, worded or as variables. The spouse's words stand in bold.
+QString dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive);
+
 // A defaults list: which answer takes which global default, when empty.
 struct DefaultsRow
 {

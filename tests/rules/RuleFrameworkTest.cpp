@@ -324,3 +324,35 @@ TEST(DocumentPages, OneTableOfEveryDocument)
     for (const int pageNo : {-1, 5, 38, 56, 71, 72, 78, 99, 100})
         EXPECT_EQ(ruleSetFor(pageNo), nullptr) << pageNo;
 }
+
+TEST(RuleFramework, AClauseSwitchTakesTheClauseOnlyForAnExactX)
+{
+    const struct
+    {
+        const char* check;
+        const char* otherwise;
+        const char* clause;
+    } cases[] = {
+        {"X", "", "the clause"},
+        {"x", "", ""},
+        {" X", "", ""},
+        {"", "", ""},
+        {"", "the other", "the other"},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        PageAnswers answers(store, 2);
+        answers.set(69, QString::fromUtf8(c.check));
+        answers.set(190, QStringLiteral("stale"));
+        writeClauseSwitch(answers, 69, 190, QStringLiteral("the clause"), QString::fromUtf8(c.otherwise));
+        EXPECT_EQ(answers[190], QString::fromUtf8(c.clause)) << c.check;
+    }
+}
+
+TEST(RuleFramework, TheDowerReleaseNamesTheSpouseInBoldAndTheGrantees)
+{
+    EXPECT_EQ(dowerReleaseClause(QStringLiteral("/*34/"), QStringLiteral("/*36/"), QStringLiteral("/*37/")),
+              QStringLiteral("\\tab\\b AND FOR VALUABLE CONSIDERATION /*34/ \\b0 does hereby remise, release and "
+                             "forever quit-claim unto the said /*36/, /*37/ heirs and assigns, all right and "
+                             "expectancy of Dower in the above-described premises.\\par\\par"));
+}
