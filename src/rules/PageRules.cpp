@@ -21,6 +21,8 @@ struct PageRules
 constexpr PageRules kPageRules[] = {
     {0, Calc0, Defaults0},
     {1, Calc1, Defaults1},
+    {6, Calc6, Defaults6},
+    {7, Calc7, Defaults7},
 };
 
 const PageRules* rulesOf(int pageNo)
