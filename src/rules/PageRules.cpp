@@ -23,6 +23,10 @@ constexpr PageRules kPageRules[] = {
     {1, Calc1, Defaults1},
     {6, Calc6, Defaults6},
     {7, Calc7, Defaults7},
+    {17, Calc17, Defaults17},
+    {18, Calc18, Defaults18},
+    {19, Calc19, Defaults19},
+    {20, Calc20, Defaults20},
 };
 
 const PageRules* rulesOf(int pageNo)
