@@ -219,9 +219,9 @@ TEST_F(MainWindowTest, AMissingScreenFileShowsItsMessageAndAnEmptyPanel)
 {
     showPage(0);
     window->setModified(true);
-    showPage(5);
+    showPage(76); // the reserved page, which has no screen
     EXPECT_EQ(messages->texts(), QStringList({CreateErrorString(16020)}));
-    EXPECT_EQ(window->currentPageNo(), 5);
+    EXPECT_EQ(window->currentPageNo(), 76);
     EXPECT_EQ(edit(1007), nullptr);
     EXPECT_TRUE(window->isModified());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled.scx"));
