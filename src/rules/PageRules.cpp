@@ -21,6 +21,9 @@ struct PageRules
 constexpr PageRules kPageRules[] = {
     {0, Calc0, Defaults0},
     {1, Calc1, Defaults1},
+    {2, Calc2, Defaults2},
+    {3, Calc3, Defaults3},
+    {4, Calc4, Defaults4},
     {6, Calc6, Defaults6},
     {7, Calc7, Defaults7},
     {17, Calc17, Defaults17},
