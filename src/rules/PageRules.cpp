@@ -26,6 +26,8 @@ constexpr PageRules kPageRules[] = {
     {4, Calc4, Defaults4},
     {6, Calc6, Defaults6},
     {7, Calc7, Defaults7},
+    {14, Calc14, Defaults14},
+    {15, Calc15, Defaults15},
     {17, Calc17, Defaults17},
     {18, Calc18, Defaults18},
     {19, Calc19, Defaults19},

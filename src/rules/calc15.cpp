@@ -111,22 +111,25 @@ QString witnessedSignatureBlock(const PageAnswers& answers, int firstAnswer, int
     return block;
 }
 
-// The whole witnessed block, one paragraph a signer: the witness signs on the
-// left, the signer on the right with the capacity under the name; a company
-// signs through its officer on "By:" and "Its:" lines beside the witness.
+// The whole witnessed block, each signer in paragraphs of his own that set
+// their own indents under the template's tab stop: the witness signs on the
+// left and the signer on the right, the name and capacity under the signer's
+// line and wrapping under it; a company's name and capacity stand above its
+// officer's "By:" and "Its:" lines, the witness's line beside them.
 QString witnessedSignatureBlockWithCapacities(const QList<Signer>& signers)
 {
+    static const QString lines = QLatin1String("\\li0\\fi0\\sb360 ") + kLine + QLatin1String("\\tab ");
+    static const QString underLines = QLatin1String("\\par\\li4320\\fi-4320\\sb0 WITNESS\\tab ");
     QStringList paragraphs;
     for (const Signer& signer : signers) {
         if (signer.entity) {
-            paragraphs.append(QLatin1String("\\tab ") + signer.name + QLatin1String(", ") + signer.capacity +
-                              QLatin1String("\\line\\line ") + kLine + QLatin1String("\\tab By: ") +
-                              QString(29, QLatin1Char('_')) + QLatin1String("\\line WITNESS\\tab Its: ") +
-                              QString(28, QLatin1Char('_')));
+            paragraphs.append(QLatin1String("\\li4320\\fi0\\sb360 ") + signer.name +
+                              QLatin1String(",\\line ") + signer.capacity + QLatin1String("\\par") + lines +
+                              QLatin1String("By: ") + QString(29, QLatin1Char('_')) + underLines +
+                              QLatin1String("Its: ") + QString(28, QLatin1Char('_')));
         } else {
-            paragraphs.append(kLine + QLatin1String("\\tab ") + kLine +
-                              QLatin1String("\\line WITNESS\\tab ") + signer.name +
-                              QLatin1String("\\line\\tab ") + signer.capacity);
+            paragraphs.append(lines + kLine + underLines + signer.name + QLatin1String("\\line ") +
+                              signer.capacity);
         }
     }
     return paragraphs.join(QLatin1String("\\par "));
