@@ -191,9 +191,9 @@ TEST_F(DocumentCheckTest, FindsEachKindOfSeam)
 
 TEST_F(DocumentCheckTest, APageNotBuiltYetIsSkippedUnlessNamed)
 {
-    // Page 12 has no rule set, screen or template yet.
-    EXPECT_TRUE(findings(12, false).isEmpty());
-    EXPECT_EQ(findings(12, true),
+    // Page 21 has no rule set, screen or template yet.
+    EXPECT_TRUE(findings(21, false).isEmpty());
+    EXPECT_EQ(findings(21, true),
               (QStringList{QStringLiteral("missing-screen -1"), QStringLiteral("missing-template -1")}));
 }
 
