@@ -27,6 +27,8 @@ constexpr PageRules kPageRules[] = {
     {6, Calc6, Defaults6},
     {7, Calc7, Defaults7},
     {8, Calc8, Defaults8},
+    {9, Calc9, Defaults9},
+    {10, Calc10, Defaults10},
     {11, Calc11, Defaults11},
     {12, Calc12, Defaults12},
     {13, Calc13, Defaults13},
