@@ -3,6 +3,8 @@
 #include "text/ShortDate.h"
 #include "text/Wording.h"
 
+#include <QRegularExpression>
+
 namespace scrivix {
 
 bool isPlural(const PageAnswers& answers, int firstAnswer)
@@ -117,6 +119,27 @@ QString signatureBlockWithCapacities(const QList<Signer>& signers)
     return paragraphs.join(QLatin1String("\\par "));
 }
 
+namespace {
+
+// What kind of entity a name says it is, as the acknowledgement states it:
+// "a ____ limited liability company, on behalf of the company". Names that say
+// nothing are taken for corporations, the statutory form's own case.
+QString entityDescription(const QString& name)
+{
+    static const QRegularExpression llc(QStringLiteral(R"(\bL\.?\s?L\.?\s?C\b|limited liability company)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression partnership(
+        QStringLiteral(R"(\bL\.?\s?L\.?\s?P\b|\bL\.?\s?P\b|partnership)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (llc.match(name).hasMatch())
+        return blank(12) + QLatin1String(" limited liability company, on behalf of the company");
+    if (partnership.match(name).hasMatch())
+        return blank(12) + QLatin1String(" partnership, on behalf of the partnership");
+    return blank(12) + QLatin1String(" corporation, on behalf of the corporation");
+}
+
+} // namespace
+
 QString acknowledgingSigners(const PageAnswers& answers,
                              std::span<const CopyRow> namesInCapitals,
                              const QString& joinedNames)
@@ -130,8 +153,7 @@ QString acknowledgingSigners(const PageAnswers& answers,
         if (isEntity(answers, copy.source)) {
             company = true;
             names.append(blank(20) + QLatin1String(", ") + blank(20) + QLatin1String(" of ") + name +
-                         QLatin1String(", a ") + blank(12) +
-                         QLatin1String(" corporation, on behalf of the corporation"));
+                         QLatin1String(", a ") + entityDescription(name));
         } else {
             names.append(name);
         }
@@ -167,22 +189,21 @@ void addClosingPeriod(PageAnswers& answers, int answer)
         answers.set(answer, text + QLatin1Char('.'));
 }
 
-void writeClauseSwitch(PageAnswers& answers,
-                       int checkAnswer,
-                       int clauseAnswer,
-                       const QString& clause,
-                       const QString& otherwise)
+void writeClauseSwitch(
+    PageAnswers& answers, int checkAnswer, int clauseAnswer, const QString& clause, const QString& otherwise)
 {
     answers.set(clauseAnswer, answers[checkAnswer] == QLatin1String("X") ? clause : otherwise);
 }
 
-QString dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive)
+QString
+dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive)
 {
     return QStringLiteral("\\tab\\b AND FOR VALUABLE CONSIDERATION ") + spouse +
-           QStringLiteral(" \\b0 does hereby remise, release and forever quit-claim unto the said ") + granteeTitle +
-           QStringLiteral(", ") + granteePossessive +
-           QStringLiteral(" heirs and assigns, all right and expectancy of Dower in the above-described premises."
-                          "\\par\\par");
+           QStringLiteral(" \\b0 does hereby remise, release and forever quit-claim unto the said ") +
+           granteeTitle + QStringLiteral(", ") + granteePossessive +
+           QStringLiteral(
+               " heirs and assigns, all right and expectancy of Dower in the above-described premises."
+               "\\par\\par");
 }
 
 void applyDefaults(PageAnswers& answers, std::span<const DefaultsRow> list, const GlobalDefaults& globals)

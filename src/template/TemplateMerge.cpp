@@ -66,6 +66,49 @@ QString withLineBreaks(const QString& text)
     return printed.replace(QLatin1String(" | "), QLatin1String("\\line "));
 }
 
+// An answer's braces that would close a group of the template or leave one
+// open (a typed "}" or an unmatched "{") print as braces instead, so no
+// answer cuts the document short; the balanced groups of the rules' own
+// clauses stay as they are.
+QString withGroupsKept(const QString& text)
+{
+    if (!text.contains(QLatin1Char('{')) && !text.contains(QLatin1Char('}')))
+        return text;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size() && depth >= 0; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\'))
+            ++i; // a control symbol such as \{ stands for its character
+        else if (c == QLatin1Char('{'))
+            ++depth;
+        else if (c == QLatin1Char('}'))
+            --depth;
+    }
+    if (depth == 0)
+        return text;
+    QString printed;
+    printed.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            printed += c;
+            printed += text.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            printed += QLatin1Char('\\');
+        printed += c;
+    }
+    return printed;
+}
+
+// What an answer of a text kind prints: its line breaks as breaks, its stray
+// braces as braces.
+QString printable(const QString& text)
+{
+    return withLineBreaks(withGroupsKept(text));
+}
+
 QString markOverridden(const QString& text, bool overridden)
 {
     return overridden ? QLatin1String("\\cf1 ") + text + QLatin1String("\\cf0 ") : text;
@@ -276,7 +319,7 @@ QString TemplateMerge::InsertString(const TAnswer& store, int pageNo, int answer
     case AmountOrEmpty:
         return text.isEmpty() ? QString() : Float2Amount(Str2Float_P(text));
     case Plain:
-        return withLineBreaks(text);
+        return printable(text);
     case CheckBox: {
         // A box with a cross for "X", an empty box otherwise, at 12 points,
         // then back to the running size and font.
@@ -292,9 +335,9 @@ QString TemplateMerge::InsertString(const TAnswer& store, int pageNo, int answer
         return Float2Amount(Str2Float_2(cleaned)).rightJustified(8, QLatin1Char(' '));
     }
     case Date:
-        return markOverridden(withLineBreaks(NormalizeDate(text).ok ? ConvertDate(text) : text), overridden);
+        return markOverridden(printable(NormalizeDate(text).ok ? ConvertDate(text) : text), overridden);
     default:
-        return markOverridden(withLineBreaks(text), overridden);
+        return markOverridden(printable(text), overridden);
     }
 }
 

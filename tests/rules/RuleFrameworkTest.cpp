@@ -190,6 +190,16 @@ TEST(SignatureBlock, AcknowledgementNamesACompanysOfficer)
         {"three, the company first",
          {{"Ohio Trust Co.", "X"}, {"John Smith", "M"}, {"Mary Smith", "F"}},
          officer + s("Ohio Trust Co.") + corporation + s(", John Smith and Mary Smith")},
+        // The kind of entity the name says it is.
+        {"a limited liability company",
+         {{"Harborview Holdings, L.L.C.", ""}},
+         officer + s("Harborview Holdings, L.L.C.") + s(", a ") + QString(12, QLatin1Char('_')) +
+             s(" limited liability company, on behalf of the company")},
+        {"a partnership",
+         {{"Reyes Family Partners LP", ""}},
+         officer + s("Reyes Family Partners LP") + s(", a ") + QString(12, QLatin1Char('_')) +
+             s(" partnership, on behalf of the partnership")},
+        {"not an LLC by accident", {{"Allcorp Inc.", ""}}, officer + s("Allcorp Inc.") + corporation},
     };
     for (const auto& c : cases) {
         TAnswer store;
@@ -351,8 +361,9 @@ TEST(RuleFramework, AClauseSwitchTakesTheClauseOnlyForAnExactX)
 
 TEST(RuleFramework, TheDowerReleaseNamesTheSpouseInBoldAndTheGrantees)
 {
-    EXPECT_EQ(dowerReleaseClause(QStringLiteral("/*34/"), QStringLiteral("/*36/"), QStringLiteral("/*37/")),
-              QStringLiteral("\\tab\\b AND FOR VALUABLE CONSIDERATION /*34/ \\b0 does hereby remise, release and "
-                             "forever quit-claim unto the said /*36/, /*37/ heirs and assigns, all right and "
-                             "expectancy of Dower in the above-described premises.\\par\\par"));
+    EXPECT_EQ(
+        dowerReleaseClause(QStringLiteral("/*34/"), QStringLiteral("/*36/"), QStringLiteral("/*37/")),
+        QStringLiteral("\\tab\\b AND FOR VALUABLE CONSIDERATION /*34/ \\b0 does hereby remise, release and "
+                       "forever quit-claim unto the said /*36/, /*37/ heirs and assigns, all right and "
+                       "expectancy of Dower in the above-described premises.\\par\\par"));
 }

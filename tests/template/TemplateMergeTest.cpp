@@ -56,6 +56,10 @@ TEST(TemplateMerge, ReplacesEveryVariableByItsKind)
         {31, {"A&B"}},
         {40, {"Being Lot 27 of Maple Ridge | Franklin County"}},
         {41, {"Suite 4 | 1 Main St", true}},
+        {42, {"Smith} Jones {the elder"}},
+        {43, {"Lot 5 {unrecorded"}},
+        {44, {"\\tab{\\b RESERVING} a life estate"}},
+        {45, {"a \\} and a \\{ typed as RTF"}},
         {123, {"one two three"}},
         {999, {"last"}},
     };
@@ -90,6 +94,16 @@ TEST(TemplateMerge, ReplacesEveryVariableByItsKind)
          0,
          "/#41/|/<41/",
          "Suite 4\\line 1 Main St|\\cf1 Suite 4\\line 1 Main St\\cf0 "},
+        // A typed brace never closes or opens a group of the template; the
+        // rules' own balanced groups stay.
+        {"stray braces print as braces",
+         0,
+         "{/*42/|/#43/}",
+         "{Smith\\} Jones \\{the elder|Lot 5 \\{unrecorded}"},
+        {"balanced groups and escaped braces stay",
+         0,
+         "/*44/|/*45/",
+         "\\tab{\\b RESERVING} a life estate|a \\} and a \\{ typed as RTF"},
         {"answer 999", 0, "/*999/", "last"},
         {"inserted variables are merged too", 0, "(/*24/)", "(nested and Jane Doe)"},
         {"no slash, no variable", 0, "/*30/ /*31/ 5% A&B", "5% A&B 5% A&B"},
