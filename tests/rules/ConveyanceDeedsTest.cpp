@@ -391,7 +391,7 @@ TEST(ConveyanceDeeds, EveryGrantorSignsAndTheReleasingSpouseWithThem)
          kLine + s("\\line /*50/\\line Grantor\\par /*52/,\\line Grantor") + byAndIts,
          s("Ann Able and ") + QString(20, QLatin1Char('_')) + s(", ") + QString(20, QLatin1Char('_')) +
              s(" of Acme LLC, a ") + QString(12, QLatin1Char('_')) +
-             s(" corporation, on behalf of the corporation")},
+             s(" limited liability company, on behalf of the company")},
         {"mortgage, two persons named as the party list joined them",
          3,
          {{1, "Ann Able, married and Bob Able, married"},

@@ -274,7 +274,7 @@ TEST(WarrantyDeeds, TheSpouseReleasesDowerSignsAndIsAcknowledgedOnlyWhenTicked)
          person("/*46/", "Grantor") + s("\\par /*48/,\\line Grantor") + kByAndIts + spouseSigns,
          s("Tomás Ferreira and ") + QString(20, QLatin1Char('_')) + s(", ") + QString(20, QLatin1Char('_')) +
              s(" of Harborview LLC, a ") + QString(12, QLatin1Char('_')) +
-             s(" corporation, on behalf of the corporation, and by /*34/")},
+             s(" limited liability company, on behalf of the company, and by /*34/")},
         {"page 7, ticked, three grantors",
          7,
          Calc7,
