@@ -25,7 +25,7 @@ constexpr DocumentPage kPages[] = {
     {11, "Mechanics Lien, Affidavit For", Category::RealEstate, false, 1001},
     {12, "Mechanics Lien, Satisfaction of", Category::RealEstate, false, 1001},
     {13, "Mortgage, Satisfaction of", Category::RealEstate, false, 1001},
-    {14, "Promissory Note", Category::RealEstate, false, 4001},
+    {14, "Promissory Note", Category::RealEstate, false, 2001},
     {15, "Purchase Agreement", Category::RealEstate, false, 222},
     {16, "Quit, Notice to", Category::RealEstate, false, 1001},
     {17, "Survivor, Spouse or Joint Affidavit", Category::RealEstate, false, 1001},

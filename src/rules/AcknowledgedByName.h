@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/EntityNames.h"
 #include "rules/RuleFramework.h"
 
 #include <span>
@@ -10,19 +11,6 @@ namespace scrivix {
 // SignersByName.h): a person is named as typed; an organisation is
 // acknowledged by its officer on its behalf, in the short form of its kind of
 // entity, told by the designator its name carries (LLC, Inc., L.P., Trust ...).
-
-// The kind of entity an acknowledgement names, with the word it acts "on
-// behalf of": a ____ limited liability company, on behalf of the company.
-struct EntityKind
-{
-    const char* designator; // upper case, full stops dropped: "LLC", "LIMITED PARTNERSHIP"
-    const char* kind;
-    const char* onBehalfOf;
-};
-
-// The kind that a name's designator gives, or null when the name carries none
-// of them (a person, or an organisation of another kind: an estate, a bank).
-const EntityKind* entityKindOf(const QString& name);
 
 // The signers as the acknowledgement names them, from the names' sources in
 // the table of names in capitals: the joined names (an answer variable such as

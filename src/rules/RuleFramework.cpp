@@ -1,9 +1,9 @@
 #include "rules/RuleFramework.h"
 
+#include "rules/EntityNames.h"
+
 #include "text/ShortDate.h"
 #include "text/Wording.h"
-
-#include <QRegularExpression>
 
 namespace scrivix {
 
@@ -119,27 +119,6 @@ QString signatureBlockWithCapacities(const QList<Signer>& signers)
     return paragraphs.join(QLatin1String("\\par "));
 }
 
-namespace {
-
-// What kind of entity a name says it is, as the acknowledgement states it:
-// "a ____ limited liability company, on behalf of the company". Names that say
-// nothing are taken for corporations, the statutory form's own case.
-QString entityDescription(const QString& name)
-{
-    static const QRegularExpression llc(QStringLiteral(R"(\bL\.?\s?L\.?\s?C\b|limited liability company)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression partnership(
-        QStringLiteral(R"(\bL\.?\s?L\.?\s?P\b|\bL\.?\s?P\b|partnership)"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (llc.match(name).hasMatch())
-        return blank(12) + QLatin1String(" limited liability company, on behalf of the company");
-    if (partnership.match(name).hasMatch())
-        return blank(12) + QLatin1String(" partnership, on behalf of the partnership");
-    return blank(12) + QLatin1String(" corporation, on behalf of the corporation");
-}
-
-} // namespace
-
 QString acknowledgingSigners(const PageAnswers& answers,
                              std::span<const CopyRow> namesInCapitals,
                              const QString& joinedNames)
@@ -152,8 +131,7 @@ QString acknowledgingSigners(const PageAnswers& answers,
             continue;
         if (isEntity(answers, copy.source)) {
             company = true;
-            names.append(blank(20) + QLatin1String(", ") + blank(20) + QLatin1String(" of ") + name +
-                         QLatin1String(", a ") + entityDescription(name));
+            names.append(organisationAcknowledged(name));
         } else {
             names.append(name);
         }

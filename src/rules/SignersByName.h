@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/EntityNames.h"
 #include "rules/RuleFramework.h"
 
 #include <span>
@@ -10,10 +11,6 @@ namespace scrivix {
 // the blank gender that marks a company elsewhere says nothing here): a name
 // that reads as a company's, trust's or estate's signs through an officer or
 // fiduciary on "By:" and "Its:" lines; every other name signs as a person.
-
-// True when a word of the name is one that only an organisation carries:
-// LLC, Inc., Corporation, Company, Bank, Trust, Estate and the like.
-bool namesAnOrganisation(const QString& name);
 
 // Every row that holds a name signs, wherever it stands, through its copy in
 // capitals, with the one capacity under the name ("Maker", "Buyer").

@@ -345,8 +345,9 @@ TEST(ResidentialLease, MonthlyRentIsATwelfthOfTheYearlyRent)
                        {12, "One Thousand Three Hundred Fifty and 00/100"}},
                       c.yearly);
         ASSERT_EQ(recorder.texts().size(), c.messages) << c.yearly;
-        if (c.messages)
+        if (c.messages) {
             EXPECT_TRUE(recorder.texts().constFirst().contains(s(c.yearly))) << c.yearly;
+        }
     }
 }
 

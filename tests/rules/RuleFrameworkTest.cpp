@@ -198,7 +198,10 @@ TEST(SignatureBlock, AcknowledgementNamesACompanysOfficer)
         {"a partnership",
          {{"Reyes Family Partners LP", ""}},
          officer + s("Reyes Family Partners LP") + s(", a ") + QString(12, QLatin1Char('_')) +
-             s(" partnership, on behalf of the partnership")},
+             s(" limited partnership, on behalf of the partnership")},
+        {"a kind the name does not tell",
+         {{"First National Bank of Ohio", ""}},
+         officer + s("First National Bank of Ohio, on its behalf")},
         {"not an LLC by accident", {{"Allcorp Inc.", ""}}, officer + s("Allcorp Inc.") + corporation},
     };
     for (const auto& c : cases) {
