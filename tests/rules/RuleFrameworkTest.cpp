@@ -370,3 +370,21 @@ TEST(RuleFramework, TheDowerReleaseNamesTheSpouseInBoldAndTheGrantees)
                        "forever quit-claim unto the said /*36/, /*37/ heirs and assigns, all right and "
                        "expectancy of Dower in the above-described premises.\\par\\par"));
 }
+
+TEST(RuleFramework, AnOverriddenAnswerKeepsThePreparersTextUntilTheOverrideIsCancelled)
+{
+    TAnswer store;
+    PageAnswers answers(store, 35);
+    answers.setUnlessOverridden(20, QStringLiteral("Executrix"));
+    EXPECT_EQ(answers[20], QStringLiteral("Executrix"));
+
+    store.setOvRide(35, 20, true);
+    answers.set(20, QStringLiteral("Personal Representative")); // what the preparer typed
+    answers.setUnlessOverridden(20, QStringLiteral("Executrix"));
+    EXPECT_EQ(answers[20], QStringLiteral("Personal Representative"));
+    EXPECT_TRUE(store.ovRide(35, 20)); // writing never touches the flag
+
+    store.setOvRide(35, 20, false);
+    answers.setUnlessOverridden(20, QStringLiteral("Executrix"));
+    EXPECT_EQ(answers[20], QStringLiteral("Executrix"));
+}
