@@ -39,6 +39,7 @@ constexpr PageRules kPageRules[] = {
     {18, Calc18, Defaults18},
     {19, Calc19, Defaults19},
     {20, Calc20, Defaults20},
+    {33, Calc33, Defaults33},
 };
 
 const PageRules* rulesOf(int pageNo)
