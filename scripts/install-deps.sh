@@ -22,6 +22,10 @@ packages=(
     clang-format
     locales
     libreoffice-writer
+    libreofficekit-dev
+    qt6-pdf-dev
+    desktop-file-utils
+    appstream
     fonts-dejavu-core
     fonts-liberation2
     poppler-utils

@@ -2,6 +2,7 @@
 
 #include "check/PrintBlanks.h"
 #include "cli/CliSupport.h"
+#include "convert/DocumentConverter.h"
 
 #include "core/AnswerFile.h"
 #include "core/Cp1252Codec.h"
@@ -14,7 +15,6 @@
 #include "rules/TransferGlobals.h"
 #include "template/DocumentAssembly.h"
 #include "template/DocumentWriter.h"
-#include "template/PdfConverter.h"
 #include "template/TemplateMerge.h"
 #include "template/TemplateRepair.h"
 #include "text/Wording.h"
@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace scrivix {
@@ -46,8 +47,8 @@ const char* const kOverview =
     "                               Fill the page's empty answers from the global defaults.\n"
     "  import ANSWERS.txt FILE.scx  Write answers typed as text into a new answer file.\n"
     "  join FILE.scx PAGE           Join the names of the page's party lists, as the dialog does.\n"
-    "  assemble FILE.scx PAGE -o OUT.rtf [--pdf OUT.pdf] [--strict]\n"
-    "  assemble FILE.scx PAGE... --outdir DIR [--convert pdf|docx] [--strict]\n"
+    "  assemble FILE.scx PAGE -o OUT.rtf [--pdf OUT.pdf] [--docx OUT.docx] [--strict]\n"
+    "  assemble FILE.scx PAGE... --outdir DIR [--pdf] [--docx] [--strict]\n"
     "                               Produce the pages' documents; list printed answers left empty.\n"
     "  fix-template FILE.rtf        Repair answer variables a word processor split.\n"
     "  check-documents [PAGE...]    Check that each page's screen, rules and template agree.\n"
@@ -231,6 +232,29 @@ int CliCommands::defaults(const QStringList& arguments)
     return saveStore(path, store, pageNo, status) ? 0 : status;
 }
 
+namespace {
+
+// With --outdir, --pdf and --docx are flags; the parser knows them as options
+// with a value (the file, with -o), so they are given theirs here.
+QStringList folderFormatFlags(const QStringList& arguments)
+{
+    const bool toFolder = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == QLatin1String("--outdir") || argument.startsWith(QLatin1String("--outdir="));
+    });
+    if (!toFolder)
+        return arguments;
+    QStringList rewritten;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--pdf") || argument == QLatin1String("--docx"))
+            rewritten.append(QStringLiteral("--convert=") + argument.mid(2));
+        else
+            rewritten.append(argument);
+    }
+    return rewritten;
+}
+
+} // namespace
+
 int CliCommands::assemble(const QStringList& arguments)
 {
     QCommandLineParser parser;
@@ -238,8 +262,8 @@ int CliCommands::assemble(const QStringList& arguments)
         "Produces the documents of the PAGEs: runs each page's rules on the answers in FILE,\n"
         "merges them into the page's template and writes the RTF document, to OUT.rtf for one\n"
         "page or, with --outdir, as \"CLIENT - DOCUMENT.rtf\" for each page. The answer file is\n"
-        "not changed. With --pdf (one page) or --convert (all of them, in one LibreOffice run)\n"
-        "LibreOffice also converts the documents.\n"
+        "not changed. --pdf and --docx also convert the documents: to the file named (one page)\n"
+        "or beside each RTF document (--outdir). LibreOffice is loaded once for all of them.\n"
         "Printed answers still empty are listed on standard error by the screen's names for\n"
         "them (\"Probate case number, County of the property are empty\"); --strict makes\n"
         "that an error and writes nothing."));
@@ -260,19 +284,29 @@ int CliCommands::assemble(const QStringList& arguments)
         QStringLiteral("screens"),
         QStringLiteral("The screens folder (default: the shipped screens)."),
         QStringLiteral("DIR"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       QStringLiteral("Also write the document as PDF (one page)."),
-                                       QStringLiteral("OUT.pdf"));
-    const QCommandLineOption convertOption(
-        QStringLiteral("convert"),
-        QStringLiteral("Also convert every document to pdf or docx (--outdir)."),
-        QStringLiteral("FORMAT"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"),
+        QStringLiteral("Also write the document as PDF: OUT.pdf with -o; no value with --outdir."),
+        QStringLiteral("OUT.pdf"));
+    const QCommandLineOption docxOption(
+        QStringLiteral("docx"),
+        QStringLiteral("Also write the document as Word (DOCX): OUT.docx with -o; no value with --outdir."),
+        QStringLiteral("OUT.docx"));
+    const QCommandLineOption convertOption(QStringLiteral("convert"),
+                                           QStringLiteral("With --outdir, the same as --pdf or --docx."),
+                                           QStringLiteral("pdf|docx"));
     const QCommandLineOption strictOption(
         QStringLiteral("strict"), QStringLiteral("Refuse to write documents with empty printed answers."));
-    parser.addOptions(
-        {outputOption, outdirOption, templatesOption, screensOption, pdfOption, convertOption, strictOption});
+    parser.addOptions({outputOption,
+                       outdirOption,
+                       templatesOption,
+                       screensOption,
+                       pdfOption,
+                       docxOption,
+                       convertOption,
+                       strictOption});
     int status = 0;
-    if (!parseCommand(parser, arguments, 2, true, status))
+    if (!parseCommand(parser, folderFormatFlags(arguments), 2, true, status))
         return status;
     QList<int> pages;
     for (const QString& text : parser.positionalArguments().mid(1)) {
@@ -287,12 +321,19 @@ int CliCommands::assemble(const QStringList& arguments)
         return fail(QStringLiteral("give either -o OUT.rtf or --outdir DIR"), ExitUsage);
     if (toFile && pages.size() > 1)
         return fail(QStringLiteral("-o writes one page; use --outdir DIR for several"), ExitUsage);
-    if (parser.isSet(pdfOption) && !toFile)
-        return fail(QStringLiteral("--pdf goes with -o; use --convert pdf with --outdir"), ExitUsage);
-    const QString format = parser.value(convertOption);
-    if (parser.isSet(convertOption) &&
-        (!toFolder || (format != QLatin1String("pdf") && format != QLatin1String("docx"))))
-        return fail(QStringLiteral("--convert takes pdf or docx, with --outdir"), ExitUsage);
+    if (parser.isSet(convertOption) && !toFolder)
+        return fail(QStringLiteral("--convert goes with --outdir; use --pdf OUT.pdf with -o"), ExitUsage);
+    // The formats asked for: with -o each names its file, with --outdir each is a flag.
+    QStringList formats = parser.values(convertOption);
+    for (const QCommandLineOption& option : {pdfOption, docxOption}) {
+        if (parser.isSet(option))
+            formats.append(option.names().constFirst());
+    }
+    formats.removeDuplicates();
+    for (const QString& format : std::as_const(formats)) {
+        if (format != QLatin1String("pdf") && format != QLatin1String("docx"))
+            return fail(QStringLiteral("--convert takes pdf or docx"), ExitUsage);
+    }
 
     const QString path = parser.positionalArguments().at(0);
     TAnswer store(ruleSetFor);
@@ -337,12 +378,18 @@ int CliCommands::assemble(const QStringList& arguments)
     }
     if (blanks && parser.isSet(strictOption))
         return fail(QStringLiteral("printed answers are empty (--strict)"));
-    QString problem;
-    if (parser.isSet(pdfOption))
-        problem = PdfConverter::convert(written.constFirst(), QStringLiteral("pdf"), parser.value(pdfOption));
-    else if (parser.isSet(convertOption))
-        problem = PdfConverter::convertAll(written, format, outdir);
-    return problem.isEmpty() ? 0 : fail(problem);
+
+    DocumentConverter converter;
+    for (const QString& format : std::as_const(formats)) {
+        const QString problem = toFile ? converter.convert(written.constFirst(), format, parser.value(format))
+                                       : converter.convertAll(written, format, outdir);
+        if (converter.lastRoute() == DocumentConverter::Route::Fresh)
+            err() << "The document converter was not used (" << converter.warmProblem()
+                  << "); LibreOffice converted in a run of its own." << Qt::endl;
+        if (!problem.isEmpty())
+            return fail(problem);
+    }
+    return 0;
 }
 
 int CliCommands::fixTemplate(const QStringList& arguments)
