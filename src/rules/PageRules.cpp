@@ -40,6 +40,9 @@ constexpr PageRules kPageRules[] = {
     {19, Calc19, Defaults19},
     {20, Calc20, Defaults20},
     {33, Calc33, Defaults33},
+    {35, Calc35, Defaults35},
+    {36, Calc36, Defaults36},
+    {37, Calc37, Defaults37},
 };
 
 const PageRules* rulesOf(int pageNo)

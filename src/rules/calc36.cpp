@@ -1,0 +1,94 @@
+// Will, Single, Children: an unmarried testator leaves the estate to the
+// children and names guardians for minor children, executors and their
+// successors.
+
+#include "rules/Calcs.h"
+#include "rules/RuleFramework.h"
+#include "rules/WillWording.h"
+
+namespace scrivix {
+
+namespace {
+
+constexpr int kPage = 36;
+constexpr int kTestator = 150;
+constexpr int kChildren = 183;
+constexpr int kGuardians = 213;
+constexpr int kSuccessorGuardians = 228;
+constexpr int kExecutors = 258;
+constexpr int kSuccessorExecutors = 273;
+
+// The children, and how the lapse clause names them.
+constexpr WordingRow kChildrenNoun = {6, "children", "son", "daughter", ""};
+
+// The twelfth slot (30) holds the executor's relationship instead.
+constexpr ExecutorSlots kExecutorSlots = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 0, 34};
+
+// Wording the preparer may type over: each takes the relationship of the
+// first person of its list until overridden.
+constexpr CopyRow kRelationships[] = {
+    {10, 214}, // guardian
+    {74, 230}, // successor guardian (name, gender, relationship rows)
+    {17, 260}, // executor
+    {32, 275}, // successor executor
+};
+
+constexpr CopyRow kCopies[] = {{72, 10}, {73, 11}, {1, 2}, {41, 1}, {31, 18}, {30, 17}};
+
+// The title in capitals, and the witnesses' names under their lines.
+constexpr CopyRow kCapitals[] = {{40, 1}, {53, 53}, {56, 56}};
+
+constexpr DefaultsRow kDefaults[] = {
+    {3, GlobalDefault::PoliticalSubdivision},
+    {4, GlobalDefault::City},
+    {5, GlobalDefault::County},
+    {38, GlobalDefault::Month},
+    {39, GlobalDefault::Year},
+    {47, GlobalDefault::PoliticalSubdivision},
+    {48, GlobalDefault::City},
+    {49, GlobalDefault::County},
+    {51, GlobalDefault::Month},
+    {52, GlobalDefault::Year},
+    {59, GlobalDefault::AttorneyName},
+    {60, GlobalDefault::BuildingDesignation},
+    {61, GlobalDefault::StreetAddress},
+    {62, GlobalDefault::CityStateZip},
+    {63, GlobalDefault::TelephoneFax},
+    {64, GlobalDefault::EMail},
+    {65, GlobalDefault::SupremeCtRegNo},
+};
+
+} // namespace
+
+void Calc36(TAnswer& store)
+{
+    PageAnswers answers(store, kPage);
+
+    writeTestatorWords(answers, kTestator + 1, 42);
+    const bool severalChildren = isPlural(answers, kChildren);
+    answers.set(
+        kChildrenNoun.answer,
+        QString::fromLatin1(wordingFor(kChildrenNoun, severalChildren, genderClass(answers, kChildren + 1))));
+    answers.set(13,
+                severalChildren ? QStringLiteral("any of my said children")
+                                : QStringLiteral("my said ") + answers[6]);
+
+    answers.set(12, guardianNoun(answers, kGuardians));
+    answers.set(76, guardianNoun(answers, kSuccessorGuardians));
+    writeExecutorWords(answers, kExecutors, kExecutorSlots, kExecutorsPlural);
+    for (const CopyRow& relationship : kRelationships)
+        answers.setUnlessOverridden(relationship.target, answers[relationship.source]);
+    answers.set(35, successorPronoun(answers, kSuccessorExecutors));
+
+    writeCopies(answers, kCopies);
+    writeCapitalisedCopies(answers, kCapitals);
+    answers.set(193, testatorSignature(QStringLiteral("/*40/"), QStringLiteral("/*42/")));
+}
+
+void Defaults36(TAnswer& store, const GlobalDefaults& globals)
+{
+    PageAnswers answers(store, kPage);
+    applyDefaults(answers, kDefaults, globals);
+}
+
+} // namespace scrivix
