@@ -1,7 +1,9 @@
 #include "app/TfrmMain.h"
 
+#include "app/OutputPrompts.h"
 #include "app/ProgramPicture.h"
 #include "app/UserPrompts.h"
+#include "convert/DocumentConverter.h"
 #include "core/FileError.h"
 #include "core/SettingsFile.h"
 #include "core/TAnswer.h"
@@ -66,6 +68,8 @@ TfrmMain::TfrmMain(const Folders& folders, UserPrompts* prompts, DocumentLaunche
         m_ownLauncher = std::make_unique<DesktopLauncher>();
         m_launcher = m_ownLauncher.get();
     }
+    m_ownOutputPrompts = std::make_unique<DialogOutputPrompts>();
+    m_outputPrompts = m_ownOutputPrompts.get();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Scrivix"));
     resize(800, 636);
@@ -109,6 +113,11 @@ void TfrmMain::FormCreate()
         ShowNumberedMessage(16040);
     }
     setWindowTitle(QFileInfo(m_currentFile).fileName());
+}
+
+void TfrmMain::openClientFile(const QString& path)
+{
+    guarded([this, &path] { openClient(QFileInfo(path).absoluteFilePath()); });
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

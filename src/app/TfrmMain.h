@@ -6,6 +6,7 @@
 #include "screens/ScreenHandlers.h"
 #include "template/TemplateMerge.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -16,6 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QStackedWidget;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,8 +25,11 @@ class QSequentialAnimationGroup;
 
 namespace scrivix {
 
+class DocumentConverter;
 class DocumentLauncher;
+class DocumentPreview;
 class NoticeBar;
+class OutputPrompts;
 class ScreenEventFilter;
 class TAnswer;
 class UserPrompts;
@@ -64,6 +69,14 @@ public:
     const QString& documentBuffer() const { return m_documentBuffer; }
     // The notice above the screen (the blanks Print found), or empty when none is shown.
     QString notice() const;
+    // The preview of assembled documents, shown in place of the screen.
+    DocumentPreview* preview() const { return m_preview; }
+    bool isPreviewShown() const;
+    // Where to save exports and which printer to use; null: the platform's dialogs.
+    // The window does not own them.
+    void setOutputPrompts(OutputPrompts* prompts);
+    // Opens a client file as File > Open does, for a file named when the program starts.
+    void openClientFile(const QString& path);
     // The folders Find Word searches.
     void setWordSearchRoots(const QStringList& roots) { m_wordSearchRoots = roots; }
 
@@ -102,6 +115,9 @@ public Q_SLOTS:
     void SaveAsClick();
     void DuplicateClick();
     void PreviewPrint();
+    void PreviewClick();
+    void ExportPdfClick();
+    void ExportDocxClick();
     void ModifyTemplates();
     void mnuCheckTemplateClick();
     void FindWordClick();
@@ -156,6 +172,21 @@ private:
     bool updateRecentFiles(const QString& path);
     void rememberRecentFile(const QString& path);
     std::optional<int> selectForm(int mode);
+    // Every document checked in the selected-forms dialog, in page order.
+    std::optional<QList<int>> selectForms(int mode);
+    // The page on screen, or the documents chosen in the selected-forms dialog.
+    std::optional<QList<int>> documentsToOutput();
+    void noticeBlanks(const QList<int>& pages);
+    DocumentConverter& converter();
+    // The page's document written to the temporary folder for conversion.
+    QString writeForConversion(int pageNo, const QString& name, QString* rtf = nullptr);
+    void showPreview(const QList<int>& pages);
+    void leavePreview();
+    void previewPrint();
+    void previewSave(const QString& format);
+    void previewOpenInWriter();
+    void exportDocuments(const QString& format);
+    QString exportFilter(const QString& format) const;
     bool launch(const QString& folder, const QString& file);
     void applyWindowScale(double factor);
     void scrollTo(int y);
@@ -170,8 +201,15 @@ private:
     std::unique_ptr<DocumentLauncher> m_ownLauncher;
     DocumentLauncher* m_launcher;
     TemplateMerge m_merge;
+    std::unique_ptr<DocumentConverter> m_converter;
+    std::unique_ptr<OutputPrompts> m_ownOutputPrompts;
+    OutputPrompts* m_outputPrompts = nullptr;
+    // The RTF of each previewed page as last converted, so a return to the
+    // preview converts only what the preparer changed.
+    QHash<int, QString> m_previewed;
     QString m_documentBuffer;
     int m_selectedForm = 0;
+    QList<int> m_selectedForms;
     QStringList m_wordSearchRoots;
 
     int m_currentPageNo = -1;
@@ -189,6 +227,8 @@ private:
     QTreeWidget* m_tree = nullptr;
     QTreeWidgetItem* m_treeRoot = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QStackedWidget* m_screenSide = nullptr;
+    DocumentPreview* m_preview = nullptr;
     QWidget* m_panel = nullptr;
     QLabel* m_picture = nullptr;
     NoticeBar* m_notice = nullptr;

@@ -3,6 +3,8 @@
 #include "app/NoticeBar.h"
 #include "app/UserPrompts.h"
 #include "check/PrintBlanks.h"
+#include "convert/ExportNames.h"
+#include "core/DocumentPages.h"
 #include "core/TAnswer.h"
 #include "dialogs/TfrmProgress.h"
 #include "dialogs/TfrmSelectedForms.h"
@@ -15,6 +17,7 @@
 #include "text/Messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
 
 namespace scrivix {
 
@@ -29,6 +32,15 @@ std::optional<int> TfrmMain::selectForm(int mode)
     if (m_prompts->exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     m_selectedForm = dialog.selectedPage();
+    // Preview and export take every document checked, not only the last.
+    m_selectedForms.clear();
+    for (const DocumentPage& page : documentPages()) {
+        const QCheckBox* box = dialog.boxForPage(page.number);
+        if (box && box->isChecked())
+            m_selectedForms.append(page.number);
+    }
+    if (m_selectedForms.isEmpty())
+        m_selectedForms.append(m_selectedForm);
     return m_selectedForm;
 }
 
@@ -51,13 +63,27 @@ void TfrmMain::PreviewPrint()
     m_documentBuffer = assembleDocument(*m_store, m_currentPageNo, m_settings.templatesFolder, m_merge);
     const QString output = DocumentWriter::write(m_settings.tempFolder, m_documentBuffer);
     launch(m_settings.tempFolder, output);
-    // The document goes out all the same; the preparer hears what it leaves blank.
-    const QString blanks =
-        PrintBlanks::sentenceFor(*m_store, m_currentPageNo, m_settings.templatesFolder, m_folders.screens);
+    noticeBlanks({m_currentPageNo});
+}
+
+// The documents go out all the same; the preparer hears what they leave blank.
+void TfrmMain::noticeBlanks(const QList<int>& pages)
+{
+    QStringList blanks;
+    for (const int pageNo : pages) {
+        const QString blank =
+            PrintBlanks::sentenceFor(*m_store, pageNo, m_settings.templatesFolder, m_folders.screens);
+        if (!blank.isEmpty())
+            blanks.append(pages.size() == 1 ? blank
+                                            : ExportNames::title(pageNo) + QStringLiteral(": ") + blank);
+    }
     if (blanks.isEmpty())
         m_notice->hide();
+    else if (pages.size() == 1)
+        m_notice->showNotice(QStringLiteral("Before this document goes out: %1.").arg(blanks.first()));
     else
-        m_notice->showNotice(QStringLiteral("Before this document goes out: %1.").arg(blanks));
+        m_notice->showNotice(
+            QStringLiteral("Before these documents go out: %1.").arg(blanks.join(QStringLiteral("; "))));
 }
 
 QString TfrmMain::notice() const

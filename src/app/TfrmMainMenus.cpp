@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/DocumentMenus.h"
+#include "app/DocumentPreview.h"
 #include "app/NoticeBar.h"
 #include "screens/ScreenEventFilter.h"
 
@@ -12,6 +13,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QSequentialAnimationGroup>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -72,13 +74,35 @@ void TfrmMain::buildWindow()
     panelLayout->addWidget(m_picture, 1, Qt::AlignCenter);
     m_scroll->setWidget(m_panel);
 
+    // The preview of the documents takes the screen's place while it is shown.
+    m_screenSide = new QStackedWidget(central);
+    m_screenSide->setObjectName(QStringLiteral("stkScreenSide"));
+    m_screenSide->addWidget(m_scroll);
+    m_preview = new DocumentPreview(m_screenSide);
+    m_screenSide->addWidget(m_preview);
+    const auto previewCommand = [this](void (TfrmMain::*command)()) {
+        return [this, command] { guarded([this, command] { (this->*command)(); }); };
+    };
+    connect(m_preview, &DocumentPreview::backRequested, this, &TfrmMain::leavePreview);
+    connect(m_preview, &DocumentPreview::printRequested, this, previewCommand(&TfrmMain::previewPrint));
+    connect(m_preview, &DocumentPreview::savePdfRequested, this, [this] {
+        guarded([this] { previewSave(QStringLiteral("pdf")); });
+    });
+    connect(m_preview, &DocumentPreview::saveDocxRequested, this, [this] {
+        guarded([this] { previewSave(QStringLiteral("docx")); });
+    });
+    connect(m_preview,
+            &DocumentPreview::openInWriterRequested,
+            this,
+            previewCommand(&TfrmMain::previewOpenInWriter));
+
     // The notice of blanks left before printing stands above the screen.
     auto* screenSide = new QVBoxLayout;
     screenSide->setContentsMargins(0, 0, 0, 0);
     screenSide->setSpacing(0);
     m_notice = new NoticeBar(central);
     screenSide->addWidget(m_notice);
-    screenSide->addWidget(m_scroll, 1);
+    screenSide->addWidget(m_screenSide, 1);
 
     layout->addWidget(m_treePanel);
     layout->addLayout(screenSide, 1);
@@ -129,6 +153,15 @@ void TfrmMain::buildMenus()
     addAction(
         m_fileMenu, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::PreviewPrint)
         ->setObjectName(QStringLiteral("actPrint"));
+    addAction(m_fileMenu,
+              QStringLiteral("Preview"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+              &TfrmMain::PreviewClick)
+        ->setObjectName(QStringLiteral("actPreview"));
+    addAction(m_fileMenu, QStringLiteral("Export PDF..."), {}, &TfrmMain::ExportPdfClick)
+        ->setObjectName(QStringLiteral("actExportPdf"));
+    addAction(m_fileMenu, QStringLiteral("Export Word (DOCX)..."), {}, &TfrmMain::ExportDocxClick)
+        ->setObjectName(QStringLiteral("actExportDocx"));
     m_fileMenu->addSeparator();
     QAction* exit = m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("actExit"));

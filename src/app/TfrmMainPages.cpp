@@ -34,7 +34,7 @@ void TfrmMain::treeItemClicked(QTreeWidgetItem* item)
     if (page >= 0)
         DisplayAPage(page);
     else if (page == PreviewPrintItem)
-        guarded([this] { PreviewPrint(); });
+        guarded([this] { PreviewClick(); });
     else if (page == NoPage)
         item->setExpanded(!item->isExpanded());
 }
@@ -92,6 +92,7 @@ void TfrmMain::finishFadeIn()
 
 void TfrmMain::ClearPage()
 {
+    leavePreview(); // whatever comes on screen next, the screen side shows it
     m_screenEvents->setEnabled(false);
     m_currentField = nullptr;
     if (m_screen) {

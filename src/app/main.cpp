@@ -25,5 +25,9 @@ int main(int argc, char* argv[])
 
     scrivix::TfrmMain window(scrivix::Folders::defaults());
     window.show();
+    // scrivix FILE.scx, as the file manager starts it for a client file.
+    const QStringList files = app.arguments().mid(1);
+    if (!files.isEmpty())
+        window.openClientFile(files.constFirst());
     return app.exec();
 }

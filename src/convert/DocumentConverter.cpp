@@ -30,6 +30,8 @@ DocumentConverter::~DocumentConverter() = default;
 
 QString DocumentConverter::helperProgram()
 {
+    if (const QString named = qEnvironmentVariable("SCRIVIX_CONVERTER"); !named.isEmpty())
+        return named;
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString beside = programFolder.filePath(QStringLiteral("scrivix-convert"));
     if (QFileInfo(beside).isExecutable())

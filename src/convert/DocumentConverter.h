@@ -41,7 +41,8 @@ public:
     // Why the warm converter was passed over the last time it was, or empty.
     const QString& warmProblem() const { return m_warmProblem; }
 
-    // The helper program: beside the running program, or installed in ../libexec/scrivix.
+    // The helper program: the one SCRIVIX_CONVERTER names, else the one beside
+    // the running program, else the installed ../libexec/scrivix/scrivix-convert.
     static QString helperProgram();
 
 private:

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "QtPrinters.h"
+#include "app/DocumentPreview.h"
 #include "core/AnswerFile.h"
 #include "core/TAnswer.h"
 #include "dialogs/TfrmGlobalsDlg.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -261,7 +263,7 @@ TEST_F(MainWindowTest, ClosingWithYesSavesTheClient)
     EXPECT_EQ(store.LastDocNo, 1);
 }
 
-// A double-click is a click: Preview & Print produces the document once, and
+// A double-click is a click: Preview & Print shows the document once, and
 // a category opens and closes as often as it is clicked.
 TEST_F(MainWindowTest, DoubleClickingTheTreeRunsItsItemOnce)
 {
@@ -276,8 +278,10 @@ TEST_F(MainWindowTest, DoubleClickingTheTreeRunsItsItemOnce)
     };
     QTreeWidgetItem* preview = treeItem(tree, QStringLiteral("Preview & Print"));
     ASSERT_NE(preview, nullptr);
+    QSignalSpy shown(window->preview(), &DocumentPreview::documentsShown);
     doubleClick(preview);
-    EXPECT_EQ(launcher.started.size() + launcher.opened.size(), 1);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_TRUE(window->isPreviewShown());
 
     QTreeWidgetItem* estatePlanning = treeItem(tree, QStringLiteral("Estate Planning"));
     ASSERT_NE(estatePlanning, nullptr);
@@ -289,7 +293,7 @@ TEST_F(MainWindowTest, DoubleClickingTheTreeRunsItsItemOnce)
     tree->setFocus();
     tree->setCurrentItem(preview);
     QTest::keyClick(tree, Qt::Key_Return);
-    EXPECT_EQ(launcher.started.size() + launcher.opened.size(), 2);
+    EXPECT_EQ(shown.count(), 2);
 }
 
 // Transferring the global defaults marks the client as changed when it
