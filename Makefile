@@ -1,9 +1,10 @@
-# Scrivix: make run | make test | make bench | make documents | make deps
+# Scrivix: make run | make test | make bench | make documents | make install | make deps
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= 2
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build test bench run documents screenshots format clean
+.PHONY: all deps configure build test bench run install documents screenshots format clean
 
 all: build
 
@@ -28,6 +29,11 @@ bench: deps
 
 run: build
 	$(BUILD_DIR)/scrivix
+
+# The programs, their data, the manual and the desktop entry, icon, client-file
+# type and AppStream metadata under $(PREFIX).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # A PDF of every fixture client's documents in $(BUILD_DIR)/documents, for reading by eye.
 documents: build

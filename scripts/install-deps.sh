@@ -26,6 +26,7 @@ packages=(
     qt6-pdf-dev
     desktop-file-utils
     appstream
+    shared-mime-info
     fonts-dejavu-core
     fonts-liberation2
     poppler-utils
