@@ -1,7 +1,9 @@
-// PDF conversion by LibreOffice: a batch of documents in one run against one
-// run a document, in the same benchmark run. LibreOffice's start-up dominates
-// a single conversion, so a batch pays it once.
+// PDF conversion: the warm converter (scrivix-convert, LibreOffice loaded
+// once) against a fresh LibreOffice start, for one document and for a batch
+// of twenty, in the same benchmark run. LibreOffice's start-up dominates a
+// fresh conversion; the warm converter pays it once a session.
 
+#include "convert/DocumentConverter.h"
 #include "core/AnswerFile.h"
 #include "core/TAnswer.h"
 #include "rules/PageRules.h"
@@ -73,8 +75,80 @@ void BM_ConvertOneRunEach(benchmark::State& state)
         double(kDocuments) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The converter of this build, as the window keeps it: started once.
+DocumentConverter& warmConverter()
+{
+    static DocumentConverter converter(QStringLiteral(SCRIVIX_CONVERT_PATH), {});
+    return converter;
+}
+
+void checkWarm(benchmark::State& state, const QString& problem)
+{
+    if (!problem.isEmpty())
+        state.SkipWithError(problem.toLocal8Bit().constData());
+    else if (warmConverter().lastRoute() != DocumentConverter::Route::Warm)
+        state.SkipWithError(warmConverter().warmProblem().toLocal8Bit().constData());
+}
+
+// Starting the helper (LibreOffice loads) and its first document.
+void BM_WarmStartAndFirstDocument(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QStringList deeds = writeDeeds(work.path());
+    for (auto _ : state)
+        checkWarm(state,
+                  warmConverter().convert(
+                      deeds.first(), QStringLiteral("pdf"), deeds.first() + QStringLiteral(".pdf")));
+}
+
+// One document by the warm converter, as a preview or an export converts it.
+void BM_WarmConvertOne(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QStringList deeds = writeDeeds(work.path());
+    warmConverter().convert(
+        deeds.first(), QStringLiteral("pdf"), work.filePath(QStringLiteral("warm-up.pdf")));
+    int n = 0;
+    for (auto _ : state) {
+        const QString& deed = deeds[n++ % kDocuments];
+        checkWarm(state, warmConverter().convert(deed, QStringLiteral("pdf"), deed + QStringLiteral(".pdf")));
+    }
+}
+
+// One document by a fresh LibreOffice start, as before the warm converter.
+void BM_FreshConvertOne(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QStringList deeds = writeDeeds(work.path());
+    for (auto _ : state) {
+        const QString problem = PdfConverter::convert(
+            deeds.first(), QStringLiteral("pdf"), deeds.first() + QStringLiteral(".pdf"));
+        if (!problem.isEmpty())
+            state.SkipWithError(problem.toLocal8Bit().constData());
+    }
+}
+
+// Twenty documents by the warm converter.
+void BM_WarmConvertBatch(benchmark::State& state)
+{
+    QTemporaryDir work;
+    const QStringList deeds = writeDeeds(work.path());
+    warmConverter().convert(
+        deeds.first(), QStringLiteral("pdf"), work.filePath(QStringLiteral("warm-up.pdf")));
+    for (auto _ : state)
+        checkWarm(
+            state,
+            warmConverter().convertAll(deeds, QStringLiteral("pdf"), work.filePath(QStringLiteral("pdf"))));
+    state.counters["s_per_document"] = benchmark::Counter(
+        double(kDocuments) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
+BENCHMARK(BM_WarmStartAndFirstDocument)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WarmConvertOne)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshConvertOne)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WarmConvertBatch)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConvertBatchInOneRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ConvertOneRunEach)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

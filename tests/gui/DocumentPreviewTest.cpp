@@ -124,7 +124,7 @@ protected:
 
 } // namespace
 
-TEST_F(DocumentPreviewTest, ShowsTheDeedAsPagesAndCarriesOutItsCommands)
+TEST_F(DocumentPreviewTest, ShowsTheDeedAsPagesCarriesOutItsCommandsAndLeavesAScreenshot)
 {
     typeEbbertEstate();
     window->resize(1400, 900);
