@@ -152,17 +152,21 @@ QString bold(const QString& name)
     return QStringLiteral("\\b ") + name + QStringLiteral("\\b0 ");
 }
 
-// "ITEM IV" centred in bold; the article's own text goes on after it.
+// "ITEM IV" centred in bold, kept on the page of the article's first
+// paragraph; that paragraph starts afresh ("\pard"), so the keeping ends with
+// the heading.
 QString itemHeading(int number)
 {
-    return QStringLiteral("\\b\\qc ITEM ") + RomanNumeral(number) + QStringLiteral("\\b0\\par\\par");
+    return QStringLiteral("\\b\\qc\\keepn ITEM ") + RomanNumeral(number) +
+           QStringLiteral("\\b0\\par\\par\\pard");
 }
 
-// Names that open a sentence ("Should however my son, John, predecease me"):
-// after "my son, John" a comma closes the apposition; a name alone takes
+// Names as the sentence goes on after them ("Should however my son, John,
+// predecease me", "my friend, Ann Lee, as successor Guardian"): a comma
+// closes the apposition after a relationship's name; a name alone takes
 // none. The blank after a bold name's "\b0 " only ends the control word, so
 // a further blank always follows.
-QString beforeVerb(const QString& names)
+QString namesGoingOn(const QString& names)
 {
     return names + (names.startsWith(QLatin1String("my ")) ? QStringLiteral(", ") : QStringLiteral(" "));
 }
@@ -189,7 +193,7 @@ QString bequestItem(const Bequest& bequest)
         related ? QStringLiteral("my ") + bequest.relationship + QStringLiteral(", ") + bold(bequest.name)
                 : bold(bequest.name);
 
-    QString text = QStringLiteral(" \\ql\\tab I give, devise and bequeath");
+    QString text = QStringLiteral("\\ql\\tab I give, devise and bequeath");
     if (!bequest.interest.isEmpty())
         text += QLatin1Char(' ') + bequest.interest + QStringLiteral(" in");
     text += QStringLiteral(" my ") + property + QStringLiteral(" to ") + beneficiary + QStringLiteral(", ") +
@@ -230,11 +234,10 @@ QString residueArticle(const PageAnswers& answers, int number, bool plural)
 {
     const QString& beneficiaries = answers[kResiduaryNames];
     QString text = itemHeading(number);
-    text += number == 1
-                ? QStringLiteral(" \\ql\\tab I give, devise and bequeath my entire estate, ")
-                : QStringLiteral(" \\ql\\tab I give, devise and bequeath the residue and remainder of "
-                                 "my estate, including any void, lapsed or otherwise ineffective "
-                                 "bequests, ");
+    text += number == 1 ? QStringLiteral("\\ql\\tab I give, devise and bequeath my entire estate, ")
+                        : QStringLiteral("\\ql\\tab I give, devise and bequeath the residue and remainder of "
+                                         "my estate, including any void, lapsed or otherwise ineffective "
+                                         "bequests, ");
     text +=
         QStringLiteral("whether real, personal or mixed, of every kind, nature and description "
                        "whatsoever, and wheresoever situated, which I may now own or hereafter acquire, or "
@@ -246,7 +249,7 @@ QString residueArticle(const PageAnswers& answers, int number, bool plural)
         text +=
             QStringLiteral("\\tab Should however ") +
             (plural ? QStringLiteral("any of the beneficiaries named in this ITEM ")
-                    : beforeVerb(beneficiaries)) +
+                    : namesGoingOn(beneficiaries)) +
             QStringLiteral("predecease me") + kWithinThirtyDays +
             QStringLiteral(" leaving child or children surviving, then said child or children shall take "
                            "the share of the deceased parent as if the deceased parent had survived me.") +
@@ -269,7 +272,7 @@ QString alternateResidue(const PageAnswers& answers, bool plural)
 {
     return QStringLiteral("\\tab Should however ") +
            (plural ? QStringLiteral("all of the beneficiaries named in this ITEM ")
-                   : beforeVerb(answers[kResiduaryNames])) +
+                   : namesGoingOn(answers[kResiduaryNames])) +
            QStringLiteral("predecease me") + kWithinThirtyDays +
            QStringLiteral(", then I give, devise and bequeath the property described in this ITEM to ") +
            answers[kAlternateNames] + answers[65] + QLatin1Char('.') + kParagraphEnd;
@@ -288,6 +291,7 @@ QString guardianArticle(PageAnswers& answers, int number)
         answers.set(391, {});
     } else {
         answers.set(388, answers[385]);
+        const QString guardians = answers[388];
         if (isPlural(answers, kSuccessorGuardians)) {
             answers.set(391, QStringLiteral("Guardians"));
             text += QStringLiteral("Should however all of the appointees named in this ITEM fail to qualify, "
@@ -297,11 +301,11 @@ QString guardianArticle(PageAnswers& answers, int number)
                     QLatin1Char('.');
         } else {
             answers.set(391, QStringLiteral("Guardian"));
-            text += QStringLiteral("Should however ") + beforeVerb(answers[388]) +
+            text += QStringLiteral("Should however ") + namesGoingOn(guardians) +
                     QStringLiteral("fail to qualify, or having qualified, fail to fulfill the duties of "
                                    "Guardian, then I nominate and appoint ") +
-                    answers[kSuccessorGuardianNames] + QStringLiteral(" as successor ") + answers[391] +
-                    QLatin1Char('.');
+                    namesGoingOn(answers[kSuccessorGuardianNames]) + QStringLiteral("as successor ") +
+                    answers[391] + QLatin1Char('.');
         }
     }
     return text + kParagraphEnd;
@@ -329,10 +333,10 @@ QString successorExecutors(const PageAnswers& answers)
 {
     if (namedRows(answers, kSuccessorExecutors, kThreeRows) == 0)
         return {};
-    return QStringLiteral("\\tab Should ") + beforeVerb(answers[11]) +
+    return QStringLiteral("\\tab Should ") + namesGoingOn(answers[11]) +
            QStringLiteral("fail to qualify, or having qualified, die, resign or become unable to serve, I "
                           "nominate and appoint ") +
-           answers[25] + QStringLiteral(" to serve in ") + answers[21] +
+           namesGoingOn(answers[25]) + QStringLiteral("to serve in ") + answers[21] +
            QStringLiteral(" place, with all the powers and discretions that this Will gives to ") +
            answers[14] + QStringLiteral(", and I direct that no bond or other security be required of ") +
            answers[27] + QLatin1Char('.') + kParagraphEnd;

@@ -164,7 +164,8 @@ TEST(GenericWill, NumbersTheArticlesWithoutGaps)
         EXPECT_TRUE(items(store.text(kPage, 7)).isEmpty())
             << c.name << ": the alternates continue the residue";
         EXPECT_EQ(items(store.text(kPage, 8)), *c.guardian ? texts({c.guardian}) : QStringList()) << c.name;
-        EXPECT_EQ(store.text(kPage, 10), s("\\b\\qc ITEM ") + s(c.executor) + s("\\b0\\par\\par\\ql "))
+        EXPECT_EQ(store.text(kPage, 10),
+                  s("\\b\\qc\\keepn ITEM ") + s(c.executor) + s("\\b0\\par\\par\\pard\\ql "))
             << c.name;
         // No specific bequest: the residue is the whole estate.
         EXPECT_EQ(store.text(kPage, 6).contains(s("my entire estate")), c.bequests.empty()) << c.name;
@@ -176,7 +177,7 @@ TEST(GenericWill, NumbersTheArticlesWithoutGaps)
 
 TEST(GenericWill, WordsEachBequestAndWhatHappensIfItsBeneficiaryDiesFirst)
 {
-    const QString heading = s("\\b\\qc ITEM I\\b0\\par\\par \\ql\\tab ");
+    const QString heading = s("\\b\\qc\\keepn ITEM I\\b0\\par\\par\\pard\\ql\\tab ");
     const QString dies = s("predecease me or fail to survive me by thirty (30) days");
     const struct
     {
@@ -350,15 +351,16 @@ TEST(GenericWill, AnArticleTurnedOffLeavesNothingOfItBehind)
                    {390, "my friend, Tom Berg"},
                    {391, "Guardian"},
                    {65, ", equally, share and share alike"},
-                   {10, "\\b\\qc ITEM III\\b0\\par\\par\\ql "}});
+                   {10, "\\b\\qc\\keepn ITEM III\\b0\\par\\par\\pard\\ql "}});
     EXPECT_EQ(
         store.text(kPage, 8),
-        s("\\b\\qc ITEM II\\b0\\par\\par\\ql \\tab I request the appointment of my sister, \\b Eva Ruiz\\b0 "
+        s("\\b\\qc\\keepn ITEM II\\b0\\par\\par\\pard\\ql \\tab I request the appointment of my sister, \\b "
+          "Eva Ruiz\\b0 "
           ", "
           "as Guardian of the person and estate of any child of mine who may at the time of my decease be "
           "a minor and without natural parent. Should however my sister, Eva Ruiz, fail to qualify, or "
           "having qualified, fail to fulfill the duties of Guardian, then I nominate and appoint my "
-          "friend, \\b Tom Berg\\b0  as successor Guardian.\\par\\par "));
+          "friend, \\b Tom Berg\\b0 , as successor Guardian.\\par\\par "));
 
     store.setText(kPage, 383, QString());
     store.setText(kPage, 392, QString());
@@ -374,7 +376,7 @@ TEST(GenericWill, AnArticleTurnedOffLeavesNothingOfItBehind)
                    // The names stay beside their buttons.
                    {385, "my sister, Eva Ruiz"},
                    {390, "my friend, Tom Berg"},
-                   {10, "\\b\\qc ITEM II\\b0\\par\\par\\ql "}});
+                   {10, "\\b\\qc\\keepn ITEM II\\b0\\par\\par\\pard\\ql "}});
 
     // The successor guardian taken off the list takes the successor sentence along.
     store.setText(kPage, 383, s("X"));
@@ -476,9 +478,11 @@ TEST(GenericWill, SuccessorExecutorsAreAppointedOnlyWhenNamed)
     store.setText(kPage, 360, QString());
     store.setText(kPage, 366, s("Jon Ruiz"));
     store.setText(kPage, 367, s("M"));
+    store.setText(kPage, 368, s("brother"));
     fill(store, {});
     Calc44(store);
-    EXPECT_TRUE(store.text(kPage, 28).contains(s("I nominate and appoint Jon Ruiz to serve")))
+    EXPECT_TRUE(
+        store.text(kPage, 28).contains(s("I nominate and appoint my brother, Jon Ruiz, to serve in their")))
         << "row 3 alone";
 
     store.setText(kPage, 366, QString());
