@@ -43,6 +43,7 @@ constexpr PageRules kPageRules[] = {
     {35, Calc35, Defaults35},
     {36, Calc36, Defaults36},
     {37, Calc37, Defaults37},
+    {44, Calc44, Defaults44},
 };
 
 const PageRules* rulesOf(int pageNo)
