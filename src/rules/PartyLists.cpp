@@ -80,7 +80,9 @@ constexpr PartyListButton kPartyListButtons[] = {
     {254, {5, 5, 7, 243, Plain}},
     {255, {5, 9, 59, 213, Plain}},
     {256, {5, 10, 16, 258, Plain}},
-    {257, {5, 7, 11, 257, Plain}},
+    // The trustors of the trust a pour-over will names: their rows stand clear
+    // of the trustees' (243) and the executors' (258) on the will's screen.
+    {257, {5, 7, 11, 153, Plain}},
     {258, {1, 5, 2, 150, Plain}},
     {259, {10, 5, 12, 183, Plain}},
     {260, {5, 9, 15, 213, Plain}},
