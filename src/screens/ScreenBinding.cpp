@@ -39,8 +39,10 @@ void showAnswer(QWidget* control, const TAnswer& store, int pageNo)
     const int tag = ScreenControl::tag(control);
     switch (ScreenControl::kindOf(control)) {
     case Kind::Label:
+        // A label shows the answer as it reads in print: a relationship
+        // list's bold names without their codes, line separators as breaks.
         if (tag != 0)
-            static_cast<QLabel*>(control)->setText(store.text(pageNo, tag));
+            static_cast<QLabel*>(control)->setText(SplitLines(RemoveBoldCodes(store.text(pageNo, tag))));
         break;
     case Kind::RadioButton:
         if (tag != 0)

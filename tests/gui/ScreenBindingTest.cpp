@@ -107,6 +107,11 @@ TEST(ScreenBinding, ShowsEachAnswerByItsControlsKind)
     EXPECT_FALSE(screen.radio->isChecked());
     EXPECT_TRUE(recorder.texts().isEmpty());
 
+    // A label shows a relationship list as it reads in print.
+    store.setText(3, 12, QStringLiteral("my son, \\b John Smith\\b0 , and my friend, \\b Ann Lee\\b0 "));
+    ScreenBinding::Answer2Components(&screen.root, store, 3);
+    EXPECT_EQ(screen.names->text(), QStringLiteral("my son, John Smith, and my friend, Ann Lee"));
+
     // An empty money answer shows 0.00; an override makes the field editable.
     store.setText(3, 15, QString());
     store.setOvRide(3, 30, true);

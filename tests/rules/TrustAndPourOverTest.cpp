@@ -497,14 +497,16 @@ TEST(PourOverWill, OverriddenRelationshipsKeepThePreparersText)
         Calc34(store);
         Calc34(store);
         EXPECT_EQ(store.text(kWill, g.answer), QStringLiteral("sister and brother-in-law")) << g.answer;
-        if (g.copy)
+        if (g.copy) {
             EXPECT_EQ(store.text(kWill, g.copy), QStringLiteral("sister and brother-in-law")) << g.answer;
+        }
 
         store.setOvRide(kWill, g.answer, false);
         Calc34(store);
         EXPECT_EQ(store.text(kWill, g.answer), QStringLiteral("sister")) << g.answer;
-        if (g.copy)
+        if (g.copy) {
             EXPECT_EQ(store.text(kWill, g.copy), QStringLiteral("sister")) << g.answer;
+        }
     }
 }
 
