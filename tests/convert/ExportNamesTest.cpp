@@ -45,20 +45,18 @@ TEST(ExportNamesTest, NamesTheClientAndTheDocument)
     }
 }
 
-// Every document of the page table has a title of its own making; only the
-// wills share "Will".
-TEST(ExportNamesTest, EveryDocumentHasATitle)
+// Every document of the page table has a title of its own, so documents
+// exported together into one folder never overwrite each other.
+TEST(ExportNamesTest, EveryDocumentHasATitleOfItsOwn)
 {
     QSet<QString> seen;
     for (const scrivix::DocumentPage& page : scrivix::documentPages()) {
         if (page.number == 76)
             continue; // reserved, no document
-        const QString title = ExportNames::title(page.number);
-        EXPECT_FALSE(title.startsWith(QLatin1String("Page "))) << page.name;
-        EXPECT_FALSE(title.contains(QLatin1Char('/'))) << page.name;
-        if (title != QLatin1String("Will")) {
-            EXPECT_FALSE(seen.contains(title)) << title.toStdString();
-            seen.insert(title);
-        }
+        const QString name =
+            ExportNames::fileName(QStringLiteral("Smith.scx"), page.number, QStringLiteral("pdf"));
+        EXPECT_FALSE(name.contains(QLatin1String("Page "))) << page.name;
+        EXPECT_FALSE(seen.contains(name)) << name.toStdString();
+        seen.insert(name);
     }
 }
