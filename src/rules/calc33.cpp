@@ -4,6 +4,7 @@
 
 #include "rules/Calcs.h"
 #include "rules/RuleFramework.h"
+#include "rules/WillWording.h"
 
 #include "text/Wording.h"
 
@@ -21,6 +22,7 @@ constexpr int kGuardians = 213;
 constexpr int kSuccessorGuardians = 228;
 constexpr int kTrustees = 243;
 constexpr int kExecutors = 258;
+constexpr int kExecutorRows = 5;
 constexpr int kSuccessorExecutors = 273;
 
 constexpr int kSpouseWord = 7;
@@ -43,18 +45,10 @@ constexpr WordingRow kSpousePronouns[] = {
     {19, "", "she", "he", ""},
 };
 
-constexpr WordingRow kTestatorWords[] = {
-    {52, "", "Testator", "Testatrix", ""},
-    {53, "", "his", "her", ""},
-    {54, "", "his", "her", ""},
-    {55, "", "Testator", "Testatrix", ""},
-    {56, "", "Testator", "Testatrix", ""},
-};
+// Testator, his, his, Testator, Testator, from this answer on.
+constexpr int kTestatorWords = 52;
 
 constexpr WordingRow kChildrenWord = {12, "children", "child", "child", "child"};
-
-constexpr WordingRow kGuardianNoun = {71, "Guardians", "Guardian", "Guardian", "Guardian"};
-constexpr WordingRow kSuccessorGuardianNoun = {76, "Guardians", "Guardian", "Guardian", "Guardian"};
 
 constexpr WordingRow kTrusteeReference = {
     102,
@@ -64,7 +58,9 @@ constexpr WordingRow kTrusteeReference = {
     "referred to herein as",
 };
 
-// The executor's pronouns; the titles follow in their own tables.
+// The executors' words. The wills' shared executor wording looks for a man
+// among ten rows, and this page's five executor rows are followed by the
+// successor executors', so the page words its executors itself.
 constexpr WordingRow kExecutorPronouns[] = {
     {30, "them", "him", "her", "it"},
     {31, "them", "him", "her", "it"},
@@ -89,8 +85,6 @@ constexpr WordingRow kExecutrixTitles[] = {
     {36, "Executrixes", "Executor", "Executrix", "Executor"},
     {39, "Executrixes", "Executor", "Executrix", "Executor"},
 };
-
-constexpr WordingRow kSuccessorExecutorPronoun = {45, "them", "him", "her", "it"};
 
 // The numbered articles after the spouse's Items, by their offset from the
 // first of them.
@@ -179,7 +173,7 @@ void writeRow(PageAnswers& answers, const WordingRow& row, bool plural, GenderCl
 // "Executrixes" only when the gender of every named executor is "F".
 bool allExecutorsWomen(const PageAnswers& answers)
 {
-    for (int row = 0; row < 5; ++row) {
+    for (int row = 0; row < kExecutorRows; ++row) {
         const int name = nameAnswer(kExecutors, row);
         if (!answers.isEmpty(name) && genderClass(answers, name + 1) != GenderClass::Feminine)
             return false;
@@ -221,7 +215,7 @@ void Calc33(TAnswer& store)
     for (const int copy : kSpouseWordCopies)
         answers.set(copy, answers[kSpouseWord]);
     writeWording(answers, kSpousePronouns, false, testator);
-    writeWording(answers, kTestatorWords, false, testator);
+    writeTestatorWords(answers, kTestator + 1, kTestatorWords);
 
     int firstArticle = 1;
     if (ticked(answers, kSpouseArticlesTick)) {
@@ -245,8 +239,8 @@ void Calc33(TAnswer& store)
 
     for (const CopyRow& relationship : kRelationshipsUnlessOverridden)
         answers.setUnlessOverridden(relationship.target, answers[relationship.source]);
-    writeRow(answers, kGuardianNoun, isPlural(answers, kGuardians), GenderClass::Neuter);
-    writeRow(answers, kSuccessorGuardianNoun, isPlural(answers, kSuccessorGuardians), GenderClass::Neuter);
+    answers.set(71, guardianNoun(answers, kGuardians));
+    answers.set(76, guardianNoun(answers, kSuccessorGuardians));
 
     // The residue tick stays a tick, so that the screen shows it again after
     // the calculation; the wording goes to an answer of its own.
@@ -267,10 +261,7 @@ void Calc33(TAnswer& store)
                  executorsPlural && allExecutorsWomen(answers) ? kExecutrixTitles : kExecutorTitles,
                  executorsPlural,
                  executor);
-    writeRow(answers,
-             kSuccessorExecutorPronoun,
-             isPlural(answers, kSuccessorExecutors),
-             genderClass(answers, kSuccessorExecutors + 1));
+    answers.set(45, successorPronoun(answers, kSuccessorExecutors));
 
     writeCopies(answers, kCopies);
     writeCapitalisedCopies(answers, kCapitals);
@@ -281,10 +272,10 @@ void Calc33(TAnswer& store)
 
     // The will is signed by the testator alone, "Testator" or "Testatrix"
     // under the name.
-    QList<Signer> signers;
-    if (!answers.isEmpty(kTestator))
-        signers.append({QStringLiteral("/*50/"), QStringLiteral("/*52/")});
-    answers.set(kTestatorSignature, signatureBlockWithCapacities(signers));
+    answers.set(kTestatorSignature,
+                answers.isEmpty(kTestator)
+                    ? QString()
+                    : testatorSignature(QStringLiteral("/*50/"), QStringLiteral("/*52/")));
 }
 
 void Defaults33(TAnswer& store, const GlobalDefaults& globals)
