@@ -4,6 +4,7 @@
 
 #include "rules/Calcs.h"
 #include "rules/RuleFramework.h"
+#include "rules/WillWording.h"
 #include "text/Wording.h"
 
 namespace scrivix {
@@ -113,8 +114,6 @@ constexpr WordingRow kExecutrixWords[] = {
     {23, "Executrices", "Executor", "Executrix", "Executor"},
     {26, "their", "his", "her", "its"},
 };
-
-constexpr WordingRow kSuccessorExecutorPronoun[] = {{27, "them", "him", "her", "it"}};
 
 // The witnesses' names print in capitals under their lines.
 constexpr CopyRow kCapitalisedInPlace[] = {{45, 45}, {48, 48}};
@@ -280,8 +279,7 @@ QString alternateResidue(const PageAnswers& answers, bool plural)
 
 QString guardianArticle(PageAnswers& answers, int number)
 {
-    answers.set(386,
-                isPlural(answers, kGuardians) ? QStringLiteral("Guardians") : QStringLiteral("Guardian"));
+    answers.set(386, guardianNoun(answers, kGuardians));
     QString text = itemHeading(number) + QStringLiteral("\\ql \\tab I request the appointment of ") +
                    answers[kGuardianNames] + QStringLiteral(", as ") + answers[386] +
                    QStringLiteral(" of the person and estate of any child of mine who may at the time of my "
@@ -291,16 +289,15 @@ QString guardianArticle(PageAnswers& answers, int number)
         answers.set(391, {});
     } else {
         answers.set(388, answers[385]);
+        answers.set(391, guardianNoun(answers, kSuccessorGuardians));
         const QString guardians = answers[388];
         if (isPlural(answers, kSuccessorGuardians)) {
-            answers.set(391, QStringLiteral("Guardians"));
             text += QStringLiteral("Should however all of the appointees named in this ITEM fail to qualify, "
                                    "or having qualified, fail to fulfill their duties of Guardian, then I "
                                    "nominate and appoint ") +
                     answers[kSuccessorGuardianNames] + QStringLiteral(", as successor ") + answers[391] +
                     QLatin1Char('.');
         } else {
-            answers.set(391, QStringLiteral("Guardian"));
             text += QStringLiteral("Should however ") + namesGoingOn(guardians) +
                     QStringLiteral("fail to qualify, or having qualified, fail to fulfill the duties of "
                                    "Guardian, then I nominate and appoint ") +
@@ -311,20 +308,17 @@ QString guardianArticle(PageAnswers& answers, int number)
     return text + kParagraphEnd;
 }
 
-// The class of the executors' words: a feminine first executor gives
-// "Executrices" only when every counted row (rows 1 to the count, by
-// position) is a woman's.
-GenderClass executorClass(const PageAnswers& answers)
+// "Executrices" only when every executor named in the three rows, wherever
+// the row stands, is a woman; a single executor is worded by the first row's
+// gender.
+bool everyExecutorAWoman(const PageAnswers& answers)
 {
-    GenderClass gender = genderClass(answers, kExecutors + 1);
-    const int count = namedRows(answers, kExecutors, kThreeRows);
-    if (count > 1 && gender == GenderClass::Feminine) {
-        for (int row = 0; row < count; ++row) {
-            if (answers[nameAnswer(kExecutors, row) + 1].toUpper() != QLatin1String("F"))
-                return GenderClass::Masculine;
-        }
+    for (int row = 0; row < kThreeRows; ++row) {
+        const int name = nameAnswer(kExecutors, row);
+        if (!answers.isEmpty(name) && genderClass(answers, name + 1) != GenderClass::Feminine)
+            return false;
     }
-    return gender;
+    return true;
 }
 
 // The successors take office only when someone is named, so a will without
@@ -397,18 +391,14 @@ void Calc44(TAnswer& store)
 
     answers.set(11, RemoveBoldCodes(answers[kExecutorNames]));
     answers.set(10, itemHeading(item) + QStringLiteral("\\ql "));
-    const GenderClass executors = executorClass(answers);
     const bool executorsPlural = isPlural(answers, kExecutors);
     writeWording(answers,
-                 executorsPlural && executors == GenderClass::Feminine ? kExecutrixWords : kExecutorWords,
+                 executorsPlural && everyExecutorAWoman(answers) ? kExecutrixWords : kExecutorWords,
                  executorsPlural,
-                 executors);
+                 genderClass(answers, kExecutors + 1));
 
     answers.set(25, RemoveBoldCodes(answers[kSuccessorExecutorNames]));
-    writeWording(answers,
-                 kSuccessorExecutorPronoun,
-                 isPlural(answers, kSuccessorExecutors),
-                 genderClass(answers, kSuccessorExecutors + 1));
+    answers.set(27, successorPronoun(answers, kSuccessorExecutors));
     answers.set(28, successorExecutors(answers));
 
     writeCopies(answers, kTestatorNameCopies);
@@ -416,7 +406,7 @@ void Calc44(TAnswer& store)
     writeCapitalisedCopies(answers, kCapitalisedInPlace);
 
     // The testator signs at the end, "Testator" or "Testatrix" under the name.
-    answers.set(393, signatureBlockWithCapacities({{QStringLiteral("/*33/"), QStringLiteral("/*34/")}}));
+    answers.set(393, testatorSignature(QStringLiteral("/*33/"), QStringLiteral("/*34/")));
 }
 
 void Defaults44(TAnswer& store, const GlobalDefaults& globals)

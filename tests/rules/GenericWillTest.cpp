@@ -434,11 +434,14 @@ TEST(GenericWill, WordsTheExecutorsByNumberAndGender)
           {14, "them"},
           {17, "them"},
           {20, "they"}}},
-        // Rows 1 and 3: the plural test reads row 2, the genders of rows 1
-        // and 2 are tested, and row 2's blank one is not a woman's.
-        {"a woman in row 1 and a name in row 3",
-         {{351, "Ana Ruiz"}, {352, "F"}, {357, "Kay Berg"}, {358, "F"}},
-         {{12, "Executor"}, {13, "him"}, {16, "he"}, {21, "his"}}},
+        // Rows 1 and 3: the plural test reads row 2, so one executor is
+        // worded, by the first row's gender.
+        {"a woman in row 1 and a man in row 3",
+         {{351, "Ana Ruiz"}, {352, "F"}, {357, "Jon Ruiz"}, {358, "M"}},
+         {{12, "Executrix"}, {13, "her"}, {16, "she"}, {21, "her"}}},
+        {"two women in rows 2 and 3",
+         {{354, "Eva Ruiz"}, {355, "F"}, {357, "Kay Berg"}, {358, "F"}},
+         {{12, "Executrices"}, {13, "them"}, {16, "they"}}},
         {"a trust company",
          {{351, "Lake Erie Trust Company"}},
          {{12, "Executor"}, {13, "it"}, {16, "it"}, {21, "its"}, {26, "its"}}},
