@@ -93,7 +93,14 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
             check.add(QStringLiteral("unreadable-screen"), -1, e.message());
         }
     }
-    const RuleProbe::RuleUse ruleUse = RuleProbe::probeRuleSet(rules, pageNo);
+    QList<RuleProbe::PartyBlock> blocks;
+    if (screen) {
+        for (const ScreenFile::Control* button : screen->dialogButtons()) {
+            if (const PartyListParams* party = PartyLists::partyListFor(button->tag))
+                blocks.append({party->TheFirstPartyTag, party->MaxParties});
+        }
+    }
+    const RuleProbe::RuleUse ruleUse = RuleProbe::probeRuleSet(rules, pageNo, blocks);
     const QMap<int, QString> defaultFills = RuleProbe::probeDefaults(defaults, pageNo);
 
     // What the screen fills: its fields, its party lists and bequests.

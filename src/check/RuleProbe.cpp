@@ -80,26 +80,33 @@ QString sentinel(const char* name)
 
 } // namespace
 
-RuleProbe::RuleUse RuleProbe::probeRuleSet(RuleSet rules, int pageNo)
+RuleProbe::RuleUse RuleProbe::probeRuleSet(RuleSet rules, int pageNo, const QList<PartyBlock>& blocks)
 {
     RuleUse use;
     if (!rules)
         return use;
     const QuietMessages quiet;
-    for (const char* sample : kSamples) {
-        TAnswer store;
-        for (int answerNo = 0; answerNo < TAnswer::AnswersPerPage; ++answerNo)
-            store.setText(pageNo, answerNo, QString::fromUtf8(sample));
-        Recorder recorder(pageNo, use);
-        store.setObserver(&recorder);
-        rules(store);
-        store.setObserver(nullptr);
-        for (const int n : std::as_const(use.outputs)) {
-            const TemplateVariables inside = TemplateVariables::scan(store.text(pageNo, n));
-            for (const TemplateVariables::Variable& variable : inside.variables())
-                use.variablesIn[n].insert(variable.answerNo);
+    for (const char* sample : kSamples)
+        for (const bool singular : {false, true}) {
+            TAnswer store;
+            for (int answerNo = 0; answerNo < TAnswer::AnswersPerPage; ++answerNo)
+                store.setText(pageNo, answerNo, QString::fromUtf8(sample));
+            if (singular) {
+                for (const PartyBlock& block : blocks) {
+                    for (int n = block.firstAnswer + 3; n < block.firstAnswer + 3 * block.rows; ++n)
+                        store.setText(pageNo, n, QString());
+                }
+            }
+            Recorder recorder(pageNo, use);
+            store.setObserver(&recorder);
+            rules(store);
+            store.setObserver(nullptr);
+            for (const int n : std::as_const(use.outputs)) {
+                const TemplateVariables inside = TemplateVariables::scan(store.text(pageNo, n));
+                for (const TemplateVariables::Variable& variable : inside.variables())
+                    use.variablesIn[n].insert(variable.answerNo);
+            }
         }
-    }
     return use;
 }
 

@@ -25,7 +25,15 @@ public:
         QMap<int, QSet<int>> variablesIn;
     };
 
-    static RuleUse probeRuleSet(RuleSet rules, int pageNo);
+    // A party list of the page, as its screen's button fills it.
+    struct PartyBlock
+    {
+        int firstAnswer;
+        int rows;
+    };
+    // Each sample is run twice: with every answer filled, and with only the
+    // first row of each party list, so that the singular wording runs too.
+    static RuleUse probeRuleSet(RuleSet rules, int pageNo, const QList<PartyBlock>& blocks = {});
     // The answers the defaults routine fills, with the global default (and
     // form) each one takes: "County", "County in capitals", "today's date".
     static QMap<int, QString> probeDefaults(DefaultsRoutine defaults, int pageNo);
