@@ -130,6 +130,15 @@ TEST(FamilyWills, ExecutorWordsByNumberAndGender)
          "them",
          "they",
          "their"},
+        // The successor executors' rows follow the five executors' rows and
+        // have no say in the executors' title.
+        {"two women, a man as successor",
+         {{258, "Ann Lee"}, {259, "F"}, {261, "Eva Lee"}, {262, "F"}, {273, "John Lee"}, {274, "M"}},
+         "Executrixes",
+         "Co-Executrixes",
+         "them",
+         "they",
+         "their"},
         // A man among them is never called an executrix, whoever stands first.
         {"a woman and a man",
          {{258, "Ann Lee"}, {259, "F"}, {261, "John Lee"}, {262, "M"}},
