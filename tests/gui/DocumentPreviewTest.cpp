@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,6 +29,7 @@
 #include <QPdfView>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace scrivix;
 
@@ -145,9 +147,14 @@ TEST_F(DocumentPreviewTest, ShowsTheDeedAsPagesCarriesOutItsCommandsAndLeavesASc
     EXPECT_EQ(preview->findChild<QLabel*>(QStringLiteral("lblPreviewPage"))->text().trimmed(),
               QStringLiteral("Page 1 of %1").arg(pages));
 
-    // The page drawn in the window carries type, on white paper.
-    QApplication::processEvents();
-    const QImage drawn = preview->view()->viewport()->grab().toImage();
+    // The page drawn in the window carries type, on white paper. The view
+    // renders pages on a thread of its own: wait for the page to arrive.
+    QImage drawn;
+    QDeadlineTimer rendered(60000);
+    do {
+        QTest::qWait(50);
+        drawn = preview->view()->viewport()->grab().toImage();
+    } while (inkShare(drawn) <= 0.002 && !rendered.hasExpired());
     EXPECT_GT(inkShare(drawn), 0.002);
     EXPECT_LT(inkShare(drawn), 0.5);
     const QByteArray pictures = qgetenv("SCRIVIX_SCREENSHOT_DIR");
