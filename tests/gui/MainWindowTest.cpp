@@ -373,3 +373,34 @@ TEST_F(MainWindowTest, ZoomScalesTheScreensFontsAndWidths)
     EXPECT_DOUBLE_EQ(edit(1007)->font().pointSizeF(), field);
     EXPECT_EQ(edit(1001)->maximumWidth(), width);
 }
+
+TEST_F(MainWindowTest, AnOverriddenAnswerStandsAcrossCalculationsUntilTheOverrideIsCancelled)
+{
+    // The single parent's will copies the guardian's relationship unless the
+    // preparer has typed over it.
+    window->answers().setText(36, 213, QStringLiteral("Ruth Ann Mendel"));
+    window->answers().setText(36, 214, QStringLiteral("sister"));
+    showPage(36);
+    QLineEdit* relationship = edit(1010);
+    ASSERT_NE(relationship, nullptr);
+    EXPECT_EQ(relationship->text(), QStringLiteral("sister"));
+
+    focus(relationship);
+    QTest::mouseDClick(relationship, Qt::LeftButton);
+    ASSERT_FALSE(relationship->isReadOnly());
+    relationship->setText(QStringLiteral("sister and dear friend"));
+    focus(edit(1003)); // leaving the field calculates the page
+    window->answers().setText(36, 214, QStringLiteral("aunt"));
+    window->RefreshClick();
+    relationship = edit(1010);
+    EXPECT_EQ(relationship->text(), QStringLiteral("sister and dear friend"));
+    EXPECT_EQ(window->answers().text(36, 10), QStringLiteral("sister and dear friend"));
+
+    // Cancelled, the answer is the rules' again.
+    focus(relationship);
+    QAction* cancel = menuEntry(window.get(), QStringLiteral("&Options"), QStringLiteral("&Cancel Override"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->trigger();
+    EXPECT_EQ(edit(1010)->text(), QStringLiteral("aunt"));
+    EXPECT_FALSE(window->answers().ovRide(36, 10));
+}
