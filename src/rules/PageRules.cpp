@@ -39,6 +39,8 @@ constexpr PageRules kPageRules[] = {
     {18, Calc18, Defaults18},
     {19, Calc19, Defaults19},
     {20, Calc20, Defaults20},
+    {21, Calc21, Defaults21},
+    {22, Calc22, Defaults22},
     {31, Calc31, Defaults31},
     {32, Calc32, Defaults32},
     {33, Calc33, Defaults33},
