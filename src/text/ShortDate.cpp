@@ -13,6 +13,9 @@ struct ShortDateLayout
     int month = 0;
     int year = 2;
     QChar separator = QLatin1Char('/');
+    // The locale's short date ends with its separator ("2018. 01. 05." in
+    // Hungarian): the program writes it so and must read it back.
+    bool endsWithSeparator = false;
 };
 
 // Blanks, quotes and the direction marks beside the separator of Arabic
@@ -46,6 +49,7 @@ ShortDateLayout layoutOf(const QLocale& locale)
         }
         previous = c;
     }
+    layout.endsWithSeparator = separatorFound && format.trimmed().endsWith(layout.separator);
     return layout;
 }
 
@@ -78,7 +82,10 @@ int ShortDate::expandYear(int twoDigitYear, int currentYear)
 QDate ShortDate::parse(const QString& text, const QLocale& locale, const QDate& today)
 {
     const ShortDateLayout layout = layoutOf(locale);
-    const QStringList fields = TextLocale::latinDigits(text).trimmed().split(layout.separator);
+    QString trimmed = TextLocale::latinDigits(text).trimmed();
+    if (layout.endsWithSeparator && trimmed.endsWith(layout.separator))
+        trimmed.chop(1);
+    const QStringList fields = trimmed.split(layout.separator);
     if (fields.size() != 2 && fields.size() != 3)
         return {};
 
