@@ -5,12 +5,12 @@
 #include "core/FileError.h"
 #include "core/TAnswer.h"
 #include "core/TextFieldReader.h"
+#include "core/WholeFile.h"
 #include "text/Wording.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -161,11 +161,8 @@ bool AnswerFile::read(QIODevice& device, TAnswer& store)
 void AnswerFile::save(const QString& path, TAnswer& store, int currentPageNo)
 {
     const QByteArray bytes = toBytes(store, path, currentPageNo);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(file.errorString());
+    if (const QString error = WholeFile::write(path, bytes); !error.isEmpty())
+        throw FileError(error);
 }
 
 bool AnswerFile::load(const QString& path, TAnswer& store)

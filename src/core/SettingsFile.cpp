@@ -4,12 +4,12 @@
 #include "core/FileError.h"
 #include "core/Settings.h"
 #include "core/TextFieldReader.h"
+#include "core/WholeFile.h"
 #include "text/Wording.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -155,9 +155,8 @@ void SettingsFile::readOrCreate(const QString& path, Settings& settings)
     if (!QDir().mkpath(folder))
         throw FileError(QStringLiteral("Cannot create folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
     const QByteArray bytes = firstRunBytes(settings);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(file.errorString());
+    if (const QString error = WholeFile::write(path, bytes); !error.isEmpty())
+        throw FileError(error);
 }
 
 void SettingsFile::load(const QString& path, Settings& settings)
@@ -171,9 +170,8 @@ void SettingsFile::load(const QString& path, Settings& settings)
 void SettingsFile::save(const QString& path, const Settings& settings)
 {
     const QByteArray bytes = toBytes(settings);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(file.errorString());
+    if (const QString error = WholeFile::write(path, bytes); !error.isEmpty())
+        throw FileError(error);
 }
 
 } // namespace scrivix

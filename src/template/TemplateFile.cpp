@@ -2,10 +2,10 @@
 
 #include "core/Cp1252Codec.h"
 #include "core/FileError.h"
+#include "core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace scrivix {
 
@@ -26,10 +26,9 @@ QString TemplateFile::load(const QString& path)
 void TemplateFile::save(const QString& path, const QString& text)
 {
     const QByteArray bytes = Cp1252Codec::encode(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const QString error = WholeFile::write(path, bytes); !error.isEmpty())
+        throw FileError(
+            QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), error));
 }
 
 } // namespace scrivix
