@@ -191,9 +191,9 @@ TEST_F(DocumentCheckTest, FindsEachKindOfSeam)
 
 TEST_F(DocumentCheckTest, APageNotBuiltYetIsSkippedUnlessNamed)
 {
-    // Page 21 has no rule set, screen or template yet.
-    EXPECT_TRUE(findings(21, false).isEmpty());
-    EXPECT_EQ(findings(21, true),
+    // Page 59 (the notice of appeal) has no rule set, screen or template yet.
+    EXPECT_TRUE(findings(59, false).isEmpty());
+    EXPECT_EQ(findings(59, true),
               (QStringList{QStringLiteral("missing-screen -1"), QStringLiteral("missing-template -1")}));
 }
 
