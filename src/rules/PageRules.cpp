@@ -41,6 +41,8 @@ constexpr PageRules kPageRules[] = {
     {20, Calc20, Defaults20},
     {21, Calc21, Defaults21},
     {22, Calc22, Defaults22},
+    {28, Calc28, Defaults28},
+    {30, Calc30, Defaults30},
     {31, Calc31, Defaults31},
     {32, Calc32, Defaults32},
     {33, Calc33, Defaults33},
@@ -49,6 +51,7 @@ constexpr PageRules kPageRules[] = {
     {36, Calc36, Defaults36},
     {37, Calc37, Defaults37},
     {44, Calc44, Defaults44},
+    {56, nullptr, Defaults56},
 };
 
 const PageRules* rulesOf(int pageNo)
