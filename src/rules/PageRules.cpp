@@ -42,6 +42,7 @@ constexpr PageRules kPageRules[] = {
     {21, Calc21, Defaults21},
     {22, Calc22, Defaults22},
     {28, Calc28, Defaults28},
+    {29, Calc29, Defaults29},
     {30, Calc30, Defaults30},
     {31, Calc31, Defaults31},
     {32, Calc32, Defaults32},
