@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "core/TAnswer.h"
 
-#include <QRadioButton>
+#include <QCheckBox>
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, DoNotResuscitateAsksForOneProtocolOnly)
     };
     showPage(kPage);
     for (const auto& step : steps) {
-        QRadioButton* chosen = control<QRadioButton>(step.chosen);
+        QCheckBox* chosen = control<QCheckBox>(step.chosen);
         ASSERT_NE(chosen, nullptr) << step.chosen;
         chosen->click();
         // Leaving the page stores its answers; coming back shows them.
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, DoNotResuscitateAsksForOneProtocolOnly)
         EXPECT_EQ(window->answers().text(kPage, kComfortCare), QString::fromLatin1(step.comfortCare));
         EXPECT_EQ(window->answers().text(kPage, kComfortCareArrest), QString::fromLatin1(step.arrest));
         showPage(kPage);
-        EXPECT_EQ(control<QRadioButton>(kComfortCare)->isChecked(), *step.comfortCare == 'X');
-        EXPECT_EQ(control<QRadioButton>(kComfortCareArrest)->isChecked(), *step.arrest == 'X');
+        EXPECT_EQ(control<QCheckBox>(kComfortCare)->isChecked(), *step.comfortCare == 'X');
+        EXPECT_EQ(control<QCheckBox>(kComfortCareArrest)->isChecked(), *step.arrest == 'X');
     }
 }
