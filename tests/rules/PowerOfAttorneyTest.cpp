@@ -258,10 +258,13 @@ TEST(PowerOfAttorney, AppointsEveryAttorneyNamed)
         const char* name;
         Answers agents;
         QString sentence;
+        // The rows whose names sign the acceptance (capitals in 90 to 94).
+        std::vector<int> signers;
     } cases[] = {
         {"one attorney",
          {{133, "Ana Muñoz"}, {134, "12 Elm Street"}, {135, "Columbus, Ohio 43215"}},
-         s("\\b Ana Muñoz\\b0  of 12 Elm Street, Columbus, Ohio 43215,")},
+         s("\\b Ana Muñoz\\b0  of 12 Elm Street, Columbus, Ohio 43215,"),
+         {90}},
         {"three attorneys",
          {{133, "A. One"},
           {134, "1 First St"},
@@ -274,7 +277,8 @@ TEST(PowerOfAttorney, AppointsEveryAttorneyNamed)
           {141, "Stow, Ohio"}},
          s("\\b A. One\\b0  of 1 First St, Kent, Ohio and \\b B. Two\\b0  of 2 Second St, Akron, Ohio and "
            "\\b C. Three\\b0  of 3 Third St, Stow, Ohio") +
-             jointly},
+             jointly,
+         {90, 91, 92}},
         {"rows one and three, the second left empty",
          {{133, "A. One"},
           {134, "1 First St"},
@@ -283,11 +287,13 @@ TEST(PowerOfAttorney, AppointsEveryAttorneyNamed)
           {140, "3 Third St"},
           {141, "Stow, Ohio"}},
          s("\\b A. One\\b0  of 1 First St, Kent, Ohio and \\b C. Three\\b0  of 3 Third St, Stow, Ohio") +
-             jointly},
+             jointly,
+         {90, 92}},
         {"the second row alone",
          {{136, "B. Two"}, {137, "2 Second St"}, {138, "Akron, Ohio"}},
-         s("\\b B. Two\\b0  of 2 Second St, Akron, Ohio,")},
-        {"no address typed", {{133, "A. One"}}, s("\\b A. One\\b0 ,")},
+         s("\\b B. Two\\b0  of 2 Second St, Akron, Ohio,"),
+         {91}},
+        {"no address typed", {{133, "A. One"}}, s("\\b A. One\\b0 ,"), {90}},
     };
     for (const auto& c : cases) {
         TAnswer store;
@@ -298,6 +304,11 @@ TEST(PowerOfAttorney, AppointsEveryAttorneyNamed)
         plain.remove(QStringLiteral("\\b0 ")).remove(QStringLiteral("\\b "));
         EXPECT_EQ(store.text(kPage, 7), plain) << c.name;
         EXPECT_EQ(store.text(kPage, 79), plain) << c.name;
+        for (const int capitals : {90, 91, 92, 93, 94}) {
+            const bool signs = std::find(c.signers.begin(), c.signers.end(), capitals) != c.signers.end();
+            EXPECT_EQ(store.text(kPage, 194).contains(QStringLiteral("/*%1/").arg(capitals)), signs)
+                << c.name << ": row of answer " << capitals;
+        }
     }
 }
 
