@@ -41,6 +41,11 @@ constexpr PageRules kPageRules[] = {
     {20, Calc20, Defaults20},
     {21, Calc21, Defaults21},
     {22, Calc22, Defaults22},
+    {23, Calc23, Defaults23},
+    {24, Calc24, Defaults24},
+    {25, Calc25, Defaults25},
+    {26, Calc26, Defaults26},
+    {27, Calc27, Defaults27},
     {28, Calc28, Defaults28},
     {29, Calc29, Defaults29},
     {30, Calc30, Defaults30},
@@ -53,6 +58,7 @@ constexpr PageRules kPageRules[] = {
     {37, Calc37, Defaults37},
     {44, Calc44, Defaults44},
     {56, nullptr, Defaults56},
+    {78, nullptr, Defaults78},
 };
 
 const PageRules* rulesOf(int pageNo)
