@@ -4,6 +4,10 @@
 #include "core/TAnswer.h"
 #include "core/TypedAnswers.h"
 
+#include <QList>
+
+#include <utility>
+
 namespace scrivix::fuzz {
 
 namespace {
@@ -41,26 +45,35 @@ constexpr FixedAnswer kFixedAnswers[] = {
 
 } // namespace
 
-int fillMergeAnswers(TAnswer& store, const QByteArray& answers, bool given)
+MergeAnswers MergeAnswers::of(const QByteArray& answers, bool given)
 {
+    static TAnswer store;
+    static QList<int> filled;
+    for (const int pageNo : std::as_const(filled)) {
+        for (TAnswer::Entry& entry : store.answers(pageNo))
+            entry = {};
+    }
+    filled = {0};
+
     if (!given) {
         for (const FixedAnswer& answer : kFixedAnswers) {
             store.setText(0, answer.answerNo, QString::fromUtf8(answer.text));
             store.setOvRide(0, answer.answerNo, answer.overridden);
         }
-        return 0;
+        return {store, 0};
     }
     const QString text = QString::fromUtf8(answers);
+    for (const int pageNo : TypedAnswers::pages(text)) {
+        if (pageNo >= 0 && pageNo < TAnswer::PageCount && !filled.contains(pageNo))
+            filled.append(pageNo);
+    }
     try {
         TypedAnswers::read(text, store);
     } catch (const FileError&) {
         // Answers set before the line it could not read stay set.
     }
-    for (const int pageNo : TypedAnswers::pages(text)) {
-        if (pageNo >= 0 && pageNo < TAnswer::PageCount)
-            return pageNo;
-    }
-    return 0;
+    // The first page the answers name, else page 0.
+    return {store, filled.size() > 1 ? filled.at(1) : 0};
 }
 
 } // namespace scrivix::fuzz

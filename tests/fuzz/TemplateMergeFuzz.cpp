@@ -28,8 +28,9 @@ qsizetype longestAnswer(const TAnswer& store, int pageNo)
 int templateMerge(const std::uint8_t* data, std::size_t size)
 {
     const SplitInput input = SplitInput::of(data, size);
-    TAnswer store;
-    const int pageNo = fillMergeAnswers(store, input.answers, input.hasAnswers);
+    const MergeAnswers answers = MergeAnswers::of(input.answers, input.hasAnswers);
+    const TAnswer& store = answers.store;
+    const int pageNo = answers.pageNo;
     const QString document = Cp1252Codec::decode(input.document);
 
     TemplateMerge merge;

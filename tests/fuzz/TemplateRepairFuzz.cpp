@@ -63,8 +63,9 @@ int templateRepair(const std::uint8_t* data, std::size_t size)
     QString mended = damageVariables(original);
     TemplateRepair::repair(mended);
 
-    TAnswer store;
-    const int pageNo = fillMergeAnswers(store, input.answers, input.hasAnswers);
+    const MergeAnswers answers = MergeAnswers::of(input.answers, input.hasAnswers);
+    const TAnswer& store = answers.store;
+    const int pageNo = answers.pageNo;
     TemplateMerge mergeOriginal;
     TemplateMerge mergeMended;
     require(mergeMended.TransferAnswers(mended, store, pageNo) ==
