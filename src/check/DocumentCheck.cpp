@@ -149,11 +149,19 @@ QList<DocumentCheck::Finding> DocumentCheck::checkPage(int pageNo, bool named) c
         }
         const DocumentPage* page = documentPage(pageNo);
         const int focusTag = page ? page->firstFocusTag : 0;
-        if (focusTag != 0 && !screen->focusableByTag(focusTag))
+        const ScreenFile::Control* focused = focusTag != 0 ? screen->focusableByTag(focusTag) : nullptr;
+        if (focusTag != 0 && !focused)
             check.add(QStringLiteral("no-first-focus"),
                       focusTag,
                       QStringLiteral("no field or button of the screen has Tag %1, the page's first field")
                           .arg(focusTag));
+        // The page opens with the cursor in its first field: a computed one takes no typing.
+        else if (focused && ScreenFile::isComputed(*focused))
+            check.add(
+                QStringLiteral("computed-first-focus"),
+                focusTag,
+                QStringLiteral("the page's first field, Tag %1, is computed: the preparer cannot type there")
+                    .arg(focusTag));
     }
 
     if (!document)

@@ -39,7 +39,7 @@ constexpr DocumentPage kPages[] = {
     {25, "Gift, Deed of", Category::EstatePlanning, false, 235},
     {26, "Gift, Acceptance of", Category::EstatePlanning, false, 237},
     {27, "Gift, Renunciation of", Category::EstatePlanning, false, 238},
-    {28, "Living Will Declaration", Category::EstatePlanning, false, 1001},
+    {28, "Living Will Declaration", Category::EstatePlanning, false, 1000},
     {29, "Power of Attorney, Durable/Non-Durable", Category::EstatePlanning, false, 239},
     {30, "Power of Attorney, Health Care", Category::EstatePlanning, false, 1001},
     {31, "Trust, Revocable", Category::EstatePlanning, false, 1001},

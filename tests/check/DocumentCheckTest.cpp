@@ -159,6 +159,16 @@ TEST_F(DocumentCheckTest, FindsEachKindOfSeam)
              t.edit(t.screen(0), [](QByteArray& psf) { addControl(psf, editWithTag("edtAgain", 1005)); });
          },
          "bound-twice 5"},
+        {"a first field the preparer cannot type in",
+         0,
+         [](DocumentCheckTest& t) {
+             t.edit(t.screen(0), [](QByteArray& psf) {
+                 psf.replace("<number>1001</number>\n        </property>",
+                             "<number>1001</number>\n        </property><property name=\"StyleLookup\" "
+                             "stdset=\"0\"><string>EditOverrideable</string></property>");
+             });
+         },
+         "computed-first-focus 1001"},
         // The executors' names print through the signature block's own variables.
         {"the signature block the template lost",
          0,
