@@ -1,10 +1,14 @@
 # Scrivix: make run | make test | make bench | make documents | make install | make deps
+#         make sanitize | make fuzz
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= 2
 PREFIX ?= /usr/local
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test bench run install documents screenshots format clean
+.PHONY: all deps configure build test bench run install documents screenshots format clean sanitize fuzz
 
 all: build
 
@@ -27,6 +31,26 @@ bench: deps
 	$(BENCH_DIR)/bench/scrivix_window_bench
 	$(BENCH_DIR)/bench/scrivix_conversion_bench
 
+# The whole suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, leaks checked; reports from inside Qt, fontconfig
+# and LibreOffice are suppressed by the files in tests/sanitize.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DSCRIVIX_SANITIZE=ON -DSCRIVIX_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+		ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$(CURDIR)/tests/sanitize/ubsan.supp \
+		ctest --output-on-failure -j $(JOBS)
+
+# Every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each, one after another.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DSCRIVIX_FUZZ=ON -DSCRIVIX_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target scrivix_fuzzers
+	./tests/fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 run: build
 	$(BUILD_DIR)/scrivix
 
@@ -48,4 +72,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -30,6 +30,11 @@ packages=(
     fonts-dejavu-core
     fonts-liberation2
     poppler-utils
+    # make sanitize and make fuzz: clang with its sanitizer and libFuzzer
+    # runtimes, and llvm-symbolizer for readable reports.
+    clang
+    libclang-rt-14-dev
+    llvm
 )
 
 missing=()

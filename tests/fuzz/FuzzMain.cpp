@@ -1,10 +1,16 @@
 #include "FuzzHarnesses.h"
 #include "FuzzSetup.h"
 
+#include <QApplication>
+
 // One libFuzzer program a harness; SCRIVIX_FUZZ_HARNESS names it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    scrivix::fuzz::setUpProcess(*argc, *argv);
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // libFuzzer ends the process without returning, so the application lives
+    // as long as it does.
+    static QApplication app(*argc, *argv);
+    scrivix::fuzz::setUpProcess();
     return 0;
 }
 
