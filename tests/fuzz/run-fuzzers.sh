@@ -14,7 +14,10 @@ if [[ ${#names[@]} -eq 0 ]]; then
     names=(answer-file settings-file template-merge template-repair amounts dates screen-file)
 fi
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
+# libFuzzer checks every input for leaks itself; the check at exit would only
+# see the application object and Qt's font caches, which live as long as the
+# process (libFuzzer never returns from main).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:leak_check_at_exit=0:allocator_may_return_null=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../sanitize/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:suppressions=$here/../sanitize/ubsan.supp}
 export QT_QPA_PLATFORM=offscreen
