@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using namespace scrivix;
 using namespace filefaults;
@@ -30,6 +31,12 @@ struct SavedFile
     std::function<void(const QString& path, int version)> save;
     std::function<QByteArray(const QString& path)> secondVersionBytes;
 };
+
+// Test listings name the file rather than dump its bytes.
+void PrintTo(const SavedFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 void fillClient(TAnswer& store, int version)
 {

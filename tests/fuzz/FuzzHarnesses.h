@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,12 @@ struct NamedHarness
     Harness run;
     bool needsWidgets;
 };
+
+// Test listings name the harness rather than dump its bytes.
+inline void PrintTo(const NamedHarness& harness, std::ostream* out)
+{
+    *out << harness.name;
+}
 inline constexpr NamedHarness kHarnesses[] = {
     {"answer-file", answerFile, false},
     {"settings-file", settingsFile, false},
