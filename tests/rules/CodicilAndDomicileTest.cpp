@@ -3,6 +3,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -14,21 +15,12 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
+using ruletests::Answers;
+using ruletests::fill;
+using ruletests::s;
 
 constexpr int kCodicil = 21;
 constexpr int kDomicile = 22;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
 
 void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const std::string& name)
 {

@@ -7,6 +7,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -18,19 +19,11 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
+using ruletests::Answers;
+using ruletests::fill;
+using ruletests::s;
+
 using Rules = void (*)(TAnswer&);
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
 
 void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
 {

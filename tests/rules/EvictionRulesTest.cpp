@@ -3,6 +3,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 #include "text/ShortDate.h"
 #include "text/Wording.h"
 
@@ -20,24 +21,10 @@ namespace {
 constexpr int kComplaint = 8;
 constexpr int kNotice = 16;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::s;
 
 QStringList textsOf(const TAnswer& store, int pageNo)
 {

@@ -4,6 +4,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -15,13 +16,11 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
-using RuleSet = void (*)(TAnswer&);
+using ruletests::Answers;
+using ruletests::fill;
+using ruletests::s;
 
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using RuleSet = void (*)(TAnswer&);
 
 struct Page
 {
@@ -29,12 +28,6 @@ struct Page
     RuleSet rules;
 };
 constexpr Page kWills[] = {{35, Calc35}, {36, Calc36}, {37, Calc37}};
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
 
 void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const std::string& name)
 {

@@ -7,6 +7,7 @@
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
 #include "rules/PartyLists.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -22,12 +23,8 @@ namespace {
 
 constexpr int kPage = 44;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using ruletests::Answers;
+using ruletests::s;
 
 // The answers typed, and the party lists' names joined as their dialogs join
 // them on OK (each name in bold after "my" and its relationship).

@@ -7,6 +7,7 @@
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
 #include "rules/PageRules.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -26,24 +27,10 @@ constexpr int kAcceptance = 26;
 constexpr int kRenunciation = 27;
 constexpr int kDonorsOwnGift = 78;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::s;
 
 // Runs a rule set twice: the second run must change nothing.
 void runTwice(int pageNo, TAnswer& store, const char* name)

@@ -4,6 +4,7 @@
 #include "QtPrinters.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -16,25 +17,12 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::s;
+
 using RuleSet = void (*)(TAnswer&);
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
 
 // Runs a rule set twice: the second run must change nothing.
 void runTwice(RuleSet rules, TAnswer& store, int pageNo, const char* name)

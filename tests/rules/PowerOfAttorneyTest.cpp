@@ -2,6 +2,7 @@
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
 #include "rules/PowerTexts.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -17,12 +18,8 @@ namespace {
 
 constexpr int kPage = 29;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using ruletests::Answers;
+using ruletests::s;
 
 void fill(TAnswer& store, const Answers& answers)
 {

@@ -2,6 +2,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -15,12 +16,8 @@ namespace {
 
 constexpr int kPage = 33;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+using ruletests::Answers;
+using ruletests::s;
 
 void fill(TAnswer& store, const Answers& answers)
 {

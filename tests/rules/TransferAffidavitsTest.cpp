@@ -5,6 +5,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -16,37 +17,11 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(void (*rules)(TAnswer&), TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    QStringList first;
-    for (const auto& entry : store.answers(pageNo))
-        first.append(entry.text);
-    rules(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(pageNo, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
-}
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::runTwice;
+using ruletests::s;
 
 // The answers whose variables a signature block with capacities prints, in
 // the order it prints them.

@@ -7,6 +7,7 @@
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
 #include "rules/PartyLists.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -23,37 +24,11 @@ constexpr int kTrust = 31;
 constexpr int kRevocation = 32;
 constexpr int kWill = 34;
 
-using Answers = std::map<int, const char*>;
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(void (*rules)(TAnswer&), TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    QStringList first;
-    for (const auto& entry : store.answers(pageNo))
-        first.append(entry.text);
-    rules(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(pageNo, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
-}
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::runTwice;
+using ruletests::s;
 
 const QString kLine = QString(33, QLatin1Char('_'));
 

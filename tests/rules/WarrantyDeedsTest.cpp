@@ -6,6 +6,7 @@
 #include "core/GlobalDefaults.h"
 #include "core/TAnswer.h"
 #include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
 
 #include <QStringList>
 
@@ -17,25 +18,12 @@ using namespace scrivix;
 
 namespace {
 
-using Answers = std::map<int, const char*>;
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::fill;
+using ruletests::s;
+
 using Rules = void (*)(TAnswer&);
-
-QString s(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-void fill(TAnswer& store, int pageNo, const Answers& answers)
-{
-    for (const auto& [answerNo, text] : answers)
-        store.setText(pageNo, answerNo, s(text));
-}
-
-void expectAnswers(const TAnswer& store, int pageNo, const Answers& expected, const char* name)
-{
-    for (const auto& [answerNo, text] : expected)
-        EXPECT_EQ(store.text(pageNo, answerNo), s(text)) << name << ": answer " << answerNo;
-}
 
 // Runs a rule set twice: the second run must change nothing.
 void runTwice(Rules rules, TAnswer& store, int pageNo, const char* name)
