@@ -21,6 +21,7 @@ namespace {
 
 using ruletests::Answers;
 using ruletests::fill;
+using ruletests::runTwice;
 using ruletests::s;
 
 using Rules = void (*)(TAnswer&);
@@ -38,17 +39,6 @@ QStringList textsOf(const TAnswer& store, int pageNo)
     for (const auto& entry : store.answers(pageNo))
         texts.append(entry.text);
     return texts;
-}
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(Rules rules, TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    const QStringList first = textsOf(store, pageNo);
-    rules(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(pageNo, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
 }
 
 Rules rulesOf(int pageNo)

@@ -24,6 +24,7 @@ constexpr int kNotice = 16;
 using ruletests::Answers;
 using ruletests::expectAnswers;
 using ruletests::fill;
+using ruletests::runTwice;
 using ruletests::s;
 
 QStringList textsOf(const TAnswer& store, int pageNo)
@@ -32,15 +33,6 @@ QStringList textsOf(const TAnswer& store, int pageNo)
     for (const auto& entry : store.answers(pageNo))
         texts.append(entry.text);
     return texts;
-}
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(void (*rules)(TAnswer&), TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    const QStringList first = textsOf(store, pageNo);
-    rules(store);
-    EXPECT_EQ(textsOf(store, pageNo), first) << name << ": a second run changed the page";
 }
 
 // The caption lines of a party after the first: a bracket line, then its

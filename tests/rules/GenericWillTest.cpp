@@ -70,14 +70,7 @@ void setBequest(TAnswer& store, int k, const Bequest& bequest)
 // Runs the rule set twice: the second run must change nothing.
 void runTwice(TAnswer& store, const char* name)
 {
-    Calc44(store);
-    QStringList first;
-    for (const auto& entry : store.answers(kPage))
-        first.append(entry.text);
-    Calc44(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(kPage, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
+    ruletests::runTwice(Calc44, store, kPage, name);
 }
 
 void expectAnswers(const TAnswer& store, const Answers& expected, const char* name = "")

@@ -32,19 +32,12 @@ using ruletests::expectAnswers;
 using ruletests::fill;
 using ruletests::s;
 
-// Runs a rule set twice: the second run must change nothing.
+// Runs the page's rule set twice: the second run must change nothing.
 void runTwice(int pageNo, TAnswer& store, const char* name)
 {
     const RuleSet rules = ruleSetFor(pageNo);
     ASSERT_NE(rules, nullptr) << name;
-    rules(store);
-    QStringList first;
-    for (const auto& entry : store.answers(pageNo))
-        first.append(entry.text);
-    rules(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(pageNo, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
+    ruletests::runTwice(rules, store, pageNo, name);
 }
 
 const QString kLine = QString(33, QLatin1Char('_'));

@@ -26,24 +26,8 @@ constexpr int kResidential = 10;
 using ruletests::Answers;
 using ruletests::expectAnswers;
 using ruletests::fill;
+using ruletests::runTwice;
 using ruletests::s;
-
-QStringList textsOf(const TAnswer& store, int pageNo)
-{
-    QStringList texts;
-    for (const auto& entry : store.answers(pageNo))
-        texts.append(entry.text);
-    return texts;
-}
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(void (*rules)(TAnswer&), TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    const QStringList first = textsOf(store, pageNo);
-    rules(store);
-    EXPECT_EQ(textsOf(store, pageNo), first) << name << ": a second run changed the page";
-}
 
 // The paragraphs of a signature block with capacities, one a signer.
 QStringList signersOf(const QString& block)

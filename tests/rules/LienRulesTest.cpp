@@ -20,22 +20,10 @@ namespace {
 using ruletests::Answers;
 using ruletests::expectAnswers;
 using ruletests::fill;
+using ruletests::runTwice;
 using ruletests::s;
 
 using RuleSet = void (*)(TAnswer&);
-
-// Runs a rule set twice: the second run must change nothing.
-void runTwice(RuleSet rules, TAnswer& store, int pageNo, const char* name)
-{
-    rules(store);
-    QStringList first;
-    for (const auto& entry : store.answers(pageNo))
-        first.append(entry.text);
-    rules(store);
-    for (int n = 0; n < TAnswer::AnswersPerPage; ++n)
-        ASSERT_EQ(store.text(pageNo, n), first.at(n))
-            << name << ": answer " << n << " changed on a second run";
-}
 
 const QString kLine = QString(33, QLatin1Char('_'));
 
