@@ -40,6 +40,29 @@ bool everyExecutorAWoman(const PageAnswers& answers, int firstExecutor)
     return true;
 }
 
+// The title in capitals, and the witnesses' names under their lines.
+constexpr CopyRow kFamilyWillCapitals[] = {{40, 1}, {53, 53}, {56, 56}};
+
+constexpr DefaultsRow kFamilyWillDefaults[] = {
+    {3, GlobalDefault::PoliticalSubdivision},
+    {4, GlobalDefault::City},
+    {5, GlobalDefault::County},
+    {38, GlobalDefault::Month},
+    {39, GlobalDefault::Year},
+    {47, GlobalDefault::PoliticalSubdivision},
+    {48, GlobalDefault::City},
+    {49, GlobalDefault::County},
+    {51, GlobalDefault::Month},
+    {52, GlobalDefault::Year},
+    {59, GlobalDefault::AttorneyName},
+    {60, GlobalDefault::BuildingDesignation},
+    {61, GlobalDefault::StreetAddress},
+    {62, GlobalDefault::CityStateZip},
+    {63, GlobalDefault::TelephoneFax},
+    {64, GlobalDefault::EMail},
+    {65, GlobalDefault::SupremeCtRegNo},
+};
+
 } // namespace
 
 void writeTestatorWords(PageAnswers& answers, int genderAnswer, int firstWord)
@@ -83,6 +106,17 @@ QString guardianNoun(const PageAnswers& answers, int firstGuardian)
 QString testatorSignature(const QString& name, const QString& title)
 {
     return signatureBlockWithCapacities({Signer{name, title, false}});
+}
+
+void writeFamilyWillSigning(PageAnswers& answers)
+{
+    writeCapitalisedCopies(answers, kFamilyWillCapitals);
+    answers.set(193, testatorSignature(QStringLiteral("/*40/"), QStringLiteral("/*42/")));
+}
+
+void applyFamilyWillDefaults(PageAnswers& answers, const GlobalDefaults& globals)
+{
+    applyDefaults(answers, kFamilyWillDefaults, globals);
 }
 
 } // namespace scrivix

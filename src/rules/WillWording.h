@@ -66,4 +66,13 @@ QString guardianNoun(const PageAnswers& answers, int firstGuardian);
 // it ("/*42/": Testator or Testatrix). A testator always signs in person.
 QString testatorSignature(const QString& name, const QString& title);
 
+// The signing part the three family wills (spouse and children, single with
+// children, single without) share: the title and the witnesses' names in
+// capitals, and the testator's signature under the title in capitals.
+void writeFamilyWillSigning(PageAnswers& answers);
+
+// The family wills' defaults: where and when the will and the attestation
+// are signed, and the preparer.
+void applyFamilyWillDefaults(PageAnswers& answers, const GlobalDefaults& globals);
+
 } // namespace scrivix

@@ -29,29 +29,6 @@ constexpr CopyRow kWithoutBold[] = {{7, 66}, {11, 67}, {18, 68}, {33, 69}};
 
 constexpr CopyRow kCopies[] = {{1, 2}, {41, 1}, {31, 68}};
 
-// The title in capitals, and the witnesses' names under their lines.
-constexpr CopyRow kCapitals[] = {{40, 1}, {53, 53}, {56, 56}};
-
-constexpr DefaultsRow kDefaults[] = {
-    {3, GlobalDefault::PoliticalSubdivision},
-    {4, GlobalDefault::City},
-    {5, GlobalDefault::County},
-    {38, GlobalDefault::Month},
-    {39, GlobalDefault::Year},
-    {47, GlobalDefault::PoliticalSubdivision},
-    {48, GlobalDefault::City},
-    {49, GlobalDefault::County},
-    {51, GlobalDefault::Month},
-    {52, GlobalDefault::Year},
-    {59, GlobalDefault::AttorneyName},
-    {60, GlobalDefault::BuildingDesignation},
-    {61, GlobalDefault::StreetAddress},
-    {62, GlobalDefault::CityStateZip},
-    {63, GlobalDefault::TelephoneFax},
-    {64, GlobalDefault::EMail},
-    {65, GlobalDefault::SupremeCtRegNo},
-};
-
 } // namespace
 
 void Calc37(TAnswer& store)
@@ -73,14 +50,13 @@ void Calc37(TAnswer& store)
     answers.set(35, successorPronoun(answers, kSuccessorExecutors));
 
     writeCopies(answers, kCopies);
-    writeCapitalisedCopies(answers, kCapitals);
-    answers.set(193, testatorSignature(QStringLiteral("/*40/"), QStringLiteral("/*42/")));
+    writeFamilyWillSigning(answers);
 }
 
 void Defaults37(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
-    applyDefaults(answers, kDefaults, globals);
+    applyFamilyWillDefaults(answers, globals);
 }
 
 } // namespace scrivix
