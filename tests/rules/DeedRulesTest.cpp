@@ -16,6 +16,7 @@ namespace {
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -90,10 +91,7 @@ TEST(ExecutorsDeed, WordsTheExecutorsByNumberAndGender)
          {{14, "Executors"}, {69, "EXECUTORS"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 0, c.input);
-        runTwice(Calc0, store, 0, c.name);
-        expectAnswers(store, 0, c.expected, c.name);
+        expectRulesGive(Calc0, 0, c.input, c.expected, c.name);
     }
 }
 
@@ -226,10 +224,7 @@ TEST(FiduciarysDeed, WordsTheGrantors)
         {"a company", {{70, "Acme LLC"}}, {{16, "its hand"}, {31, "it"}, {32, "its"}, {2, "Grantor"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 1, c.input);
-        runTwice(Calc1, store, 1, c.name);
-        expectAnswers(store, 1, c.expected, c.name);
+        expectRulesGive(Calc1, 1, c.input, c.expected, c.name);
     }
 }
 

@@ -25,6 +25,7 @@ constexpr int kResidential = 10;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -65,10 +66,7 @@ TEST(CommercialLease, NamesOnlySignatureBlocksAndCaptionsFollowTheNumberOfPartie
          {{23, "LESSOR"}, {60, ""}, {61, "JOHN HALE"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, kCommercial, c.parties);
-        runTwice(Calc9, store, kCommercial, c.name);
-        expectAnswers(store, kCommercial, c.expected, c.name);
+        expectRulesGive(Calc9, kCommercial, c.parties, c.expected, c.name);
     }
 
     TAnswer store;
@@ -278,10 +276,7 @@ TEST(ResidentialLease, WordingFollowsTheNumberOfLandlordsAndTenants)
         {"nobody listed", {}, {{2, "as"}, {20, "LANDLORD:"}, {198, ""}, {199, ""}, {193, ""}, {194, ""}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, kResidential, c.parties);
-        runTwice(Calc10, store, kResidential, c.name);
-        expectAnswers(store, kResidential, c.expected, c.name);
+        expectRulesGive(Calc10, kResidential, c.parties, c.expected, c.name);
     }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -58,10 +59,7 @@ TEST(MechanicsLienAffidavit, WordsTheClaimantsByNumberAndGender)
          {{4, "deposes and says that she"}, {21, "LIEN CLAIMANT"}, {16, "Ann Lee claims"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 11, c.input);
-        runTwice(Calc11, store, 11, c.name);
-        expectAnswers(store, 11, c.expected, c.name);
+        expectRulesGive(Calc11, 11, c.input, c.expected, c.name);
     }
 }
 
@@ -267,10 +265,7 @@ TEST(MortgageSatisfaction, WordsTheSignersAndTheirCapacity)
          {{195, "Servicers for Huron Valley Savings Bank"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 13, c.input);
-        runTwice(Calc13, store, 13, c.name);
-        expectAnswers(store, 13, c.expected, c.name);
+        expectRulesGive(Calc13, 13, c.input, c.expected, c.name);
     }
 }
 

@@ -47,4 +47,15 @@ inline void runTwice(void (*rules)(TAnswer&), TAnswer& store, int pageNo, const 
             << name << ": answer " << n << " changed on a second run";
 }
 
+// Types the input into a fresh store, runs the rule set twice and checks the
+// answers expected of the page.
+inline void expectRulesGive(
+    void (*rules)(TAnswer&), int pageNo, const Answers& input, const Answers& expected, const char* name)
+{
+    TAnswer store;
+    fill(store, pageNo, input);
+    runTwice(rules, store, pageNo, name);
+    expectAnswers(store, pageNo, expected, name);
+}
+
 } // namespace scrivix::ruletests

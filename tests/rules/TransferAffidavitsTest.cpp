@@ -19,6 +19,7 @@ namespace {
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -168,10 +169,7 @@ TEST(TransferOnDeathDesignation, WordsTheOwnersByNumberAndGender)
           {42, "AFFIANTS"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 18, c.owners);
-        runTwice(Calc18, store, 18, c.name);
-        expectAnswers(store, 18, c.expected, c.name);
+        expectRulesGive(Calc18, 18, c.owners, c.expected, c.name);
     }
 }
 

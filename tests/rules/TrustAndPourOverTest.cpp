@@ -26,6 +26,7 @@ constexpr int kWill = 34;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -372,10 +373,7 @@ TEST(PourOverWill, WordsTheTrustThatReceivesTheResidue)
          {{8, "Trustees"}, {14, "Trustees"}, {58, "their"}, {12, "Trustors"}, {13, "Tom Lee and Ann Lee"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, kWill, c.input);
-        runTwice(Calc34, store, kWill, c.name);
-        expectAnswers(store, kWill, c.expected, c.name);
+        expectRulesGive(Calc34, kWill, c.input, c.expected, c.name);
     }
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
 using ruletests::fill;
 using ruletests::runTwice;
 using ruletests::s;
@@ -107,10 +108,7 @@ TEST(WarrantyDeed, WordsTheGrantorsAndGranteesByNumberAndGender)
           {37, "its"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 6, c.input);
-        runTwice(Calc6, store, 6, c.name);
-        expectAnswers(store, 6, c.expected, c.name);
+        expectRulesGive(Calc6, 6, c.input, c.expected, c.name);
     }
 }
 
@@ -149,10 +147,7 @@ TEST(WarrantyDeedWithSurvivorship, WordsTheGrantorsAndCopiesTheirNamesInRowOrder
          {{2, "Grantor"}, {38, "ANN ABLE"}, {40, ""}, {200, ""}, {201, "SIXTH SELLER"}}},
     };
     for (const auto& c : cases) {
-        TAnswer store;
-        fill(store, 7, c.input);
-        runTwice(Calc7, store, 7, c.name);
-        expectAnswers(store, 7, c.expected, c.name);
+        expectRulesGive(Calc7, 7, c.input, c.expected, c.name);
     }
 }
 
