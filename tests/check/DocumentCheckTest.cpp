@@ -199,11 +199,11 @@ TEST_F(DocumentCheckTest, FindsEachKindOfSeam)
     }
 }
 
-TEST_F(DocumentCheckTest, APageNotBuiltYetIsSkippedUnlessNamed)
+TEST_F(DocumentCheckTest, APageWithNoneOfItsPartsIsSkippedUnlessNamed)
 {
-    // Page 59 (the notice of appeal) has no rule set, screen or template yet.
-    EXPECT_TRUE(findings(59, false).isEmpty());
-    EXPECT_EQ(findings(59, true),
+    // Page 76 is reserved: no rule set, defaults, screen or template.
+    EXPECT_TRUE(findings(76, false).isEmpty());
+    EXPECT_EQ(findings(76, true),
               (QStringList{QStringLiteral("missing-screen -1"), QStringLiteral("missing-template -1")}));
 }
 
