@@ -58,6 +58,7 @@ constexpr PageRules kPageRules[] = {
     {37, Calc37, Defaults37},
     {44, Calc44, Defaults44},
     {56, nullptr, Defaults56},
+    {59, Calc59, Defaults59},
     {78, nullptr, Defaults78},
 };
 

@@ -1,0 +1,135 @@
+// The court papers: the notices of appeal and of appearance, the criminal
+// demand and motion for discovery, the notice of deposition and the
+// stipulation for dismissal.
+
+#include "core/GlobalDefaults.h"
+#include "core/TAnswer.h"
+#include "rules/Calcs.h"
+#include "rules/PageRules.h"
+#include "rules/RuleTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace scrivix;
+
+namespace {
+
+constexpr int kAppeal = 59;
+
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
+using ruletests::fill;
+using ruletests::runTwice;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Appeal, Notice of (page 59)
+
+TEST(NoticeOfAppeal, WordsTheSidesAndTheAppellantByTheFirstRowsMark)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"two plaintiffs, the first marked in lower case, appeal",
+         {{70, "Ana Ruiz"},
+          {71, "F"},
+          {72, "a"},
+          {73, "Li Wen"},
+          {4, "Ana Ruiz and Li Wen"},
+          {100, "Acme LLC"},
+          {6, "Acme LLC"}},
+         {{5, "Plaintiffs-Appellants"},
+          {7, "Defendant"},
+          {10, "Plaintiffs-Appellants"},
+          {11, "Ana Ruiz and Li Wen"},
+          {12, "give"},
+          {33, "they are"},
+          {20, "Plaintiffs-Appellants"},
+          {32, "Plaintiffs-Appellants"}}},
+        {"a company defendant of blank gender appeals",
+         {{70, "Ana Ruiz"}, {71, "F"}, {100, "Acme LLC"}, {102, "A"}, {6, "Acme LLC"}},
+         {{5, "Plaintiff"},
+          {7, "Defendant-Appellant"},
+          {10, "Defendant-Appellant"},
+          {11, "Acme LLC"},
+          {12, "gives"},
+          {33, "it is"},
+          {20, "Defendant-Appellant"}}},
+        {"one woman defendant appeals", {{100, "Rosa Díaz"}, {101, "f"}, {102, "A"}}, {{33, "she is"}}},
+        {"a mark in the second row is not seen",
+         {{100, "Rosa Díaz"}, {103, "Tom Díaz"}, {104, "M"}, {105, "A"}},
+         {{7, "Defendants"}, {10, "Defendants"}}},
+        {"a mark that is more than A is no mark", {{70, "Ana Ruiz"}, {72, "Ab"}}, {{5, "Plaintiff"}}},
+        // Both sides marked: the plaintiffs' notice, signed for the plaintiffs.
+        {"both sides marked",
+         {{70, "Ana Ruiz"}, {71, "F"}, {72, "A"}, {100, "Tom Díaz"}, {101, "M"}, {102, "A"}},
+         {{5, "Plaintiff-Appellant"},
+          {7, "Defendant-Appellant"},
+          {10, "Plaintiff-Appellant"},
+          {33, "she is"},
+          {20, "Plaintiff-Appellant"}}},
+        {"the caption in capitals, the attorney copied",
+         {{1, "Court of Common Pleas"}, {2, "24 cv 3512"}, {3, "Lucas"}, {19, "Åsa Berg"}},
+         {{1, "COURT OF COMMON PLEAS"}, {2, "24 CV 3512"}, {3, "LUCAS"}, {31, "Åsa Berg"}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc59, kAppeal, c.input, c.expected, c.name);
+}
+
+// Counsel's designation follows the appealing side: a mark taken away must not
+// leave the notice signed for the side that no longer appeals.
+TEST(NoticeOfAppeal, CounselSignsForTheSideTheNoticeNamesWhenTheMarkIsTakenAway)
+{
+    TAnswer store;
+    fill(store, kAppeal, {{70, "Ana Ruiz"}, {71, "F"}, {72, "A"}, {100, "Tom Díaz"}, {101, "M"}});
+    Calc59(store);
+    expectAnswers(store, kAppeal, {{20, "Plaintiff-Appellant"}}, "marked");
+    store.setText(kAppeal, 72, QString());
+    runTwice(Calc59, store, kAppeal, "unmarked");
+    expectAnswers(store,
+                  kAppeal,
+                  {{10, "Defendant"}, {11, ""}, {20, "Defendant"}, {32, "Defendant"}, {33, "he is"}},
+                  "unmarked");
+}
+
+TEST(NoticeOfAppeal, KeepsTheWordsThePreparerTypedOver)
+{
+    TAnswer store;
+    fill(store,
+         kAppeal,
+         {{100, "Acme LLC"},
+          {102, "A"},
+          {10, "Defendant-Appellant"},
+          {11, "Acme LLC, by its receiver"},
+          {33, "the receiver is"}});
+    for (const int answer : {11, 33})
+        store.setOvRide(kAppeal, answer, true);
+    store.setText(kAppeal, 101, QStringLiteral("M"));
+    runTwice(Calc59, store, kAppeal, "overridden");
+    expectAnswers(store,
+                  kAppeal,
+                  {{11, "Acme LLC, by its receiver"}, {33, "the receiver is"}, {12, "gives"}},
+                  "overridden");
+}
+
+TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::County, QStringLiteral("Summit"));
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Åsa Berg"));
+    globals.setValue(GlobalDefault::SupremeCtRegNo, QStringLiteral("0091234"));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("aberg@example.com"));
+    TAnswer store;
+    store.setText(kAppeal, 13, QStringLiteral("Medina"));
+    Defaults59(store, globals);
+    expectAnswers(
+        store,
+        kAppeal,
+        {{3, "Summit"}, {13, "Medina"}, {19, "Åsa Berg"}, {24, "0091234"}, {16, "aberg@example.com"}},
+        "notice of appeal");
+}
