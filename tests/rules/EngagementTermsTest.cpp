@@ -1,0 +1,169 @@
+// The attorney's engagement papers: the retainer agreement, the notice of the
+// client's rights and the contingency fee contract.
+
+#include "MessageRecorder.h"
+#include "core/GlobalDefaults.h"
+#include "core/TAnswer.h"
+#include "rules/Calcs.h"
+#include "rules/RuleTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace scrivix;
+
+namespace {
+
+constexpr int kRetainer = 61;
+
+using ruletests::Answers;
+using ruletests::expectAnswers;
+using ruletests::expectRulesGive;
+using ruletests::fill;
+using ruletests::runTwice;
+using ruletests::s;
+
+GlobalDefaults office()
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Daniel R. Castellano"));
+    globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("88 East Broad Street"));
+    globals.setValue(GlobalDefault::CityStateZip, QStringLiteral("Columbus, Ohio 43215"));
+    globals.setValue(GlobalDefault::TelephoneFax, QStringLiteral("(614) 555-0142"));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("dc@example.com"));
+    globals.setValue(GlobalDefault::SupremeCtRegNo, QStringLiteral("0081234"));
+    return globals;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Attorney's Retainer Agreement (page 61)
+
+TEST(RetainerAgreement, FeeFiguresAndTheirWordsWithoutAMessageForAnEmptyOne)
+{
+    const struct
+    {
+        const char* typed;
+        const char* figure;
+        const char* words;
+    } cases[] = {
+        {"2500", "2,500.00", "Two Thousand Five Hundred and 00/100"},
+        {"$287.50", "287.50", "Two Hundred Eighty Seven and 50/100"},
+        {"", "0.00", "No and 00/100"},
+    };
+    const struct
+    {
+        int figure;
+        int words;
+    } pairs[] = {{14, 23}, {15, 24}, {16, 25}, {17, 26}};
+    for (const auto& c : cases) {
+        for (const auto& pair : pairs) {
+            MessageRecorder recorder;
+            TAnswer store;
+            store.setText(kRetainer, pair.figure, s(c.typed));
+            runTwice(Calc61, store, kRetainer, c.typed);
+            EXPECT_EQ(store.text(kRetainer, pair.figure), s(c.figure)) << c.typed << " in " << pair.figure;
+            EXPECT_EQ(store.text(kRetainer, pair.words), s(c.words)) << c.typed << " in " << pair.figure;
+            EXPECT_TRUE(recorder.texts().isEmpty()) << c.typed;
+        }
+    }
+}
+
+TEST(RetainerAgreement, RetainerEarnedUponReceiptTellsOfTheRefundAndADepositIsHeldInTrust)
+{
+    const struct
+    {
+        const char* earned;
+        bool refundNotice;
+    } cases[] = {{"X", true}, {"", false}, {"x", false}};
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kRetainer, {{11, c.earned}, {14, "2500"}});
+        runTwice(Calc61, store, kRetainer, c.earned);
+        const QString clause = store.text(kRetainer, 12);
+        EXPECT_TRUE(clause.contains(QLatin1String("$/*14/ (/*23/ Dollars)"))) << c.earned;
+        EXPECT_EQ(clause.contains(QLatin1String("earned by Attorney upon receipt")), c.refundNotice)
+            << c.earned;
+        EXPECT_EQ(clause.contains(QLatin1String("may be entitled to a refund of all or part of the fee")),
+                  c.refundNotice)
+            << c.earned;
+        EXPECT_EQ(clause.contains(QLatin1String("client trust account")), !c.refundNotice) << c.earned;
+    }
+}
+
+TEST(RetainerAgreement, NoticeOfNoMalpracticeInsuranceOnlyWhenTicked)
+{
+    TAnswer store;
+    fill(store, kRetainer, {{13, "X"}, {7, "Ana Núñez"}});
+    runTwice(Calc61, store, kRetainer, "uninsured");
+    const QString notice = store.text(kRetainer, 28);
+    EXPECT_TRUE(notice.startsWith(QLatin1String("\\page"))) << "the notice is a form of its own";
+    EXPECT_TRUE(notice.contains(QLatin1String("NOTICE TO CLIENT")));
+    EXPECT_TRUE(notice.contains(QLatin1String("$100,000 per occurrence and $300,000 in the aggregate")));
+    EXPECT_TRUE(notice.contains(QLatin1String("/*30/"))) << "the client signs the acknowledgement";
+
+    fill(store, kRetainer, {{13, ""}});
+    Calc61(store);
+    EXPECT_TRUE(store.text(kRetainer, 28).isEmpty()) << "unticked again: the notice goes";
+}
+
+TEST(RetainerAgreement, LetterheadLeavesNoEmptyLineForAnOfficeWithoutBuilding)
+{
+    const struct
+    {
+        const char* building;
+        const char* lines;
+    } cases[] = {
+        {"Castellano & Reyes LLP, Suite 400", "/*2/\\line /*3/"},
+        {"", "/*3/"},
+        {"   ", "/*3/"},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(
+            Calc61, kRetainer, {{2, c.building}, {3, "88 East Broad Street"}}, {{27, c.lines}}, c.building);
+}
+
+TEST(RetainerAgreement, ClientSignsAsClientACompanyThroughItsOfficer)
+{
+    const struct
+    {
+        const char* client;
+        const char* inCapitals;
+        bool byOfficer;
+    } cases[] = {
+        {"Ingrid Åkesson", "INGRID ÅKESSON", false},
+        {"Brightwater Tile & Stone, LLC", "BRIGHTWATER TILE & STONE, LLC", true},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kRetainer, {{7, c.client}});
+        runTwice(Calc61, store, kRetainer, c.client);
+        EXPECT_EQ(store.text(kRetainer, 20), s(c.inCapitals)) << c.client;
+        const QString signature = store.text(kRetainer, 30);
+        EXPECT_TRUE(signature.contains(QLatin1String("/*20/"))) << c.client;
+        EXPECT_TRUE(signature.contains(QLatin1String("Client"))) << c.client;
+        EXPECT_EQ(signature.contains(QLatin1String("By: ")), c.byOfficer) << c.client;
+        EXPECT_TRUE(
+            store.text(kRetainer, 29).contains(QLatin1String("Supreme Court Registration No. /*19/")));
+    }
+}
+
+TEST(RetainerAgreement, DefaultsFillTheLetterheadAndKeepWhatIsTyped)
+{
+    TAnswer store;
+    fill(store, kRetainer, {{1, "Maria Reyes"}, {22, "March 17, 2025"}});
+    Defaults61(store, office());
+    expectAnswers(store,
+                  kRetainer,
+                  {{1, "Maria Reyes"},
+                   {2, ""},
+                   {3, "88 East Broad Street"},
+                   {4, "Columbus, Ohio 43215"},
+                   {5, "(614) 555-0142"},
+                   {18, "DANIEL R. CASTELLANO"},
+                   {19, "0081234"},
+                   {21, "dc@example.com"},
+                   {22, "March 17, 2025"}},
+                  "defaults");
+    EXPECT_FALSE(store.text(kRetainer, 6).isEmpty()) << "today's date";
+}
