@@ -59,6 +59,7 @@ constexpr PageRules kPageRules[] = {
     {44, Calc44, Defaults44},
     {56, nullptr, Defaults56},
     {59, Calc59, Defaults59},
+    {60, Calc60, Defaults60},
     {61, Calc61, Defaults61},
     {63, Calc63, Defaults63},
     {78, nullptr, Defaults78},

@@ -15,6 +15,7 @@ using namespace scrivix;
 namespace {
 
 constexpr int kAppeal = 59;
+constexpr int kAppearance = 60;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -115,6 +116,49 @@ TEST(NoticeOfAppeal, KeepsTheWordsThePreparerTypedOver)
                   kAppeal,
                   {{11, "Acme LLC, by its receiver"}, {33, "the receiver is"}, {12, "gives"}},
                   "overridden");
+}
+
+// ---------------------------------------------------------------------------
+// Appearance, Notice of (page 60)
+
+TEST(NoticeOfAppearance, NamesTheClientsSideByThePlaintiffsFirstRowMark)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"one client plaintiff",
+         {{70, "Ana Ruiz"},
+          {72, "C"},
+          {4, "Ana Ruiz"},
+          {100, "Acme LLC"},
+          {103, "Tom Díaz"},
+          {5, "Acme LLC and Tom Díaz"}},
+         {{25, "Plaintiff"},
+          {26, "Defendants"},
+          {9, "Ana Ruiz"},
+          {10, "Plaintiff"},
+          {12, "Plaintiff, Ana Ruiz"},
+          {24, "Plaintiff Ana Ruiz"}}},
+        {"no mark: the defendants",
+         {{70, "Ana Ruiz"}, {73, "Li Wen"}, {4, "Ana Ruiz and Li Wen"}, {100, "Acme LLC"}, {5, "Acme LLC"}},
+         {{25, "Plaintiffs"}, {9, "Acme LLC"}, {10, "Defendant"}, {12, "Defendant, Acme LLC"}}},
+        {"a lower-case c marks the client",
+         {{70, "Ana Ruiz"}, {72, "c"}, {4, "Ana Ruiz"}},
+         {{10, "Plaintiff"}}},
+        {"a mark on the defendants' first row is not read",
+         {{100, "Acme LLC"}, {102, "C"}, {70, "Ana Ruiz"}, {4, "Ana Ruiz"}, {5, "Acme LLC"}},
+         {{9, "Acme LLC"}}},
+        // No client listed yet: the designation alone, no dangling comma.
+        {"no client names yet", {}, {{12, "Defendant"}, {24, "Defendant"}}},
+        {"the attorney in capitals",
+         {{8, "Åsa Berg"}, {1, "court of common pleas"}},
+         {{11, "Åsa Berg"}, {23, "ÅSA BERG"}, {1, "COURT OF COMMON PLEAS"}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc60, kAppearance, c.input, c.expected, c.name);
 }
 
 TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
