@@ -62,6 +62,7 @@ constexpr PageRules kPageRules[] = {
     {60, Calc60, Defaults60},
     {61, Calc61, Defaults61},
     {63, Calc63, Defaults63},
+    {66, Calc66, Defaults66},
     {78, nullptr, Defaults78},
 };
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kAppeal = 59;
 constexpr int kAppearance = 60;
+constexpr int kDemand = 66;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -159,6 +160,50 @@ TEST(NoticeOfAppearance, NamesTheClientsSideByThePlaintiffsFirstRowMark)
     };
     for (const auto& c : cases)
         expectRulesGive(Calc60, kAppearance, c.input, c.expected, c.name);
+}
+
+// ---------------------------------------------------------------------------
+// Criminal Demand For Discovery (page 66)
+
+TEST(CriminalDemandForDiscovery, CopiesTheNamesAndLeavesNoBlankLetterheadLine)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"building and street",
+         {{2, "Carew Tower, Suite 1850"}, {3, "441 Vine Street"}, {7, "Laura Chen"}, {12, "Joaquín Ferrer"}},
+         {{22, "Carew Tower, Suite 1850 | 441 Vine Street"}, {18, "Laura Chen"}, {19, "Joaquín Ferrer"}}},
+        {"no building", {{3, "441 Vine Street"}}, {{22, "441 Vine Street"}}},
+        {"neither", {}, {{22, ""}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc66, kDemand, c.input, c.expected, c.name);
+}
+
+// The letterhead and signature defaults leave an answer the preparer typed
+// over alone, even when it was emptied; the date is filled whenever empty.
+TEST(CriminalDemandForDiscovery, DefaultsRespectTheOverrideFlagExceptForTheDate)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Åsa Berg"));
+    globals.setValue(GlobalDefault::BuildingDesignation, QStringLiteral("Suite 4"));
+    globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("1 Main St."));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("aberg@example.com"));
+    globals.setValue(GlobalDefault::SupremeCtRegNo, QStringLiteral("0091234"));
+    TAnswer store;
+    for (const int answer : {2, 6, 16})
+        store.setOvRide(kDemand, answer, true);
+    store.setText(kDemand, 3, QStringLiteral("9 Elm St."));
+    Defaults66(store, globals);
+    expectAnswers(
+        store,
+        kDemand,
+        {{1, "Åsa Berg"}, {2, ""}, {3, "9 Elm St."}, {17, "aberg@example.com"}, {15, "Åsa Berg"}, {16, ""}},
+        "demand");
+    EXPECT_FALSE(store.text(kDemand, 6).isEmpty());
 }
 
 TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
