@@ -61,6 +61,7 @@ constexpr PageRules kPageRules[] = {
     {59, Calc59, Defaults59},
     {60, Calc60, Defaults60},
     {61, Calc61, Defaults61},
+    {62, Calc62, Defaults62},
     {63, Calc63, Defaults63},
     {66, Calc66, Defaults66},
     {78, nullptr, Defaults78},

@@ -14,6 +14,7 @@ using namespace scrivix;
 namespace {
 
 constexpr int kRetainer = 61;
+constexpr int kRightsNotice = 62;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -166,4 +167,42 @@ TEST(RetainerAgreement, DefaultsFillTheLetterheadAndKeepWhatIsTyped)
                    {22, "March 17, 2025"}},
                   "defaults");
     EXPECT_FALSE(store.text(kRetainer, 6).isEmpty()) << "today's date";
+}
+
+// ---------------------------------------------------------------------------
+// Client's Rights, Notice (page 62)
+
+TEST(ClientsRightsNotice, CaptionByTheNumberOfClientsWhereverTheyStand)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        const char* caption;
+    } cases[] = {
+        {"one client", {{70, "Ingrid Åkesson"}}, "CLIENT"},
+        {"two clients", {{70, "Ingrid Åkesson"}, {73, "Mateo Núñez"}}, "CLIENTS"},
+        {"nobody listed yet", {}, "CLIENT"},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc62, kRightsNotice, c.input, {{5, c.caption}}, c.name);
+}
+
+TEST(ClientsRightsNotice, EveryClientSignsAsClientACompanyThroughItsOfficer)
+{
+    TAnswer store;
+    fill(store,
+         kRightsNotice,
+         {{6, "Daniel R. Castellano"}, {70, "Ingrid Åkesson"}, {79, "Brightwater Tile & Stone, LLC"}});
+    runTwice(Calc62, store, kRightsNotice, "clients with a gap");
+    expectAnswers(
+        store,
+        kRightsNotice,
+        {{6, "DANIEL R. CASTELLANO"}, {50, "INGRID ÅKESSON"}, {53, "BRIGHTWATER TILE & STONE, LLC"}},
+        "capitals");
+    const QString signatures = store.text(kRightsNotice, 193);
+    EXPECT_TRUE(signatures.contains(QLatin1String("/*50/\\line Client"))) << qPrintable(signatures);
+    EXPECT_TRUE(signatures.contains(QLatin1String("/*53/,\\line Client\\line\\line By: ")))
+        << qPrintable(signatures);
+    EXPECT_EQ(signatures.count(QLatin1String("Client")), 2) << "the empty rows between sign nothing";
 }
