@@ -17,6 +17,7 @@ namespace {
 constexpr int kAppeal = 59;
 constexpr int kAppearance = 60;
 constexpr int kDemand = 66;
+constexpr int kMotion = 67;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -204,6 +205,40 @@ TEST(CriminalDemandForDiscovery, DefaultsRespectTheOverrideFlagExceptForTheDate)
         {{1, "Åsa Berg"}, {2, ""}, {3, "9 Elm St."}, {17, "aberg@example.com"}, {15, "Åsa Berg"}, {16, ""}},
         "demand");
     EXPECT_FALSE(store.text(kDemand, 6).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Criminal Motion For Discovery (page 67)
+
+TEST(CriminalMotionForDiscovery, CopiesTheDefendantTheStateAndCounselInCapitals)
+{
+    expectRulesGive(Calc67,
+                    kMotion,
+                    {{1, "court of common pleas"},
+                     {2, "b 2500417"},
+                     {3, "Hamilton"},
+                     {4, "State of Ohio"},
+                     {5, "Joaquín Ferrer"},
+                     {9, "Tobias Lindqvist-Moreau"}},
+                    {{1, "COURT OF COMMON PLEAS"},
+                     {2, "B 2500417"},
+                     {3, "HAMILTON"},
+                     {8, "Joaquín Ferrer"},
+                     {15, "Joaquín Ferrer"},
+                     {20, "State of Ohio"},
+                     {14, "TOBIAS LINDQVIST-MOREAU"},
+                     {25, "TOBIAS LINDQVIST-MOREAU"}},
+                    "motion");
+}
+
+// Counsel always signs for the defendant the caption names.
+TEST(CriminalMotionForDiscovery, SignsForTheDefendantEvenOverATypedOverName)
+{
+    TAnswer store;
+    fill(store, kMotion, {{5, "Joaquín Ferrer"}, {15, "someone else"}});
+    store.setOvRide(kMotion, 15, true);
+    runTwice(Calc67, store, kMotion, "motion");
+    expectAnswers(store, kMotion, {{15, "Joaquín Ferrer"}}, "motion");
 }
 
 TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
