@@ -63,8 +63,11 @@ constexpr PageRules kPageRules[] = {
     {61, Calc61, Defaults61},
     {62, Calc62, Defaults62},
     {63, Calc63, Defaults63},
+    {64, Calc64, Defaults64},
     {66, Calc66, Defaults66},
     {67, Calc67, Defaults67},
+    {68, Calc68, Defaults68},
+    {73, Calc73, Defaults73},
     {78, nullptr, Defaults78},
 };
 

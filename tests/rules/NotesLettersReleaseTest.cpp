@@ -21,6 +21,9 @@ using ruletests::runTwice;
 using ruletests::s;
 
 constexpr int kCognovit = 63;
+constexpr int kCollection = 64;
+constexpr int kDemand = 68;
+constexpr int kRelease = 73;
 
 const QString kLine = QString(33, QLatin1Char('_'));
 
@@ -174,4 +177,224 @@ TEST(CognovitNote, DefaultsDateTheNoteTodayAndKeepATypedDate)
     typed.setText(kCognovit, 2, QStringLiteral("3/14/2025"));
     Defaults63(typed, globals);
     EXPECT_EQ(typed.text(kCognovit, 2), QStringLiteral("3/14/2025"));
+}
+
+TEST(CollectionLetter, StatesTheAmountInWordsAndFiguresAndTheCreditorAgainInTheNotice)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"an amount with cents",
+         {{16, "1842.5"}, {18, "Olentangy Family Dental, Inc."}},
+         {{16, "1,842.50"},
+          {15, "One Thousand Eight Hundred Forty Two and 50/100"},
+          {20, "1,842.50"},
+          {19, "One Thousand Eight Hundred Forty Two and 50/100"},
+          {22, "Olentangy Family Dental, Inc."},
+          {24, "Olentangy Family Dental, Inc."}}},
+        {"no amount", {}, {{16, "0.00"}, {15, "No and 00/100"}, {20, "0.00"}, {19, "No and 00/100"}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc64, kCollection, c.input, c.expected, c.name);
+}
+
+// An office without a building designation must not print an empty line in
+// the letterhead.
+TEST(Letterheads, PrintTheBuildingLineOnlyWhenTheOfficeHasOne)
+{
+    const struct
+    {
+        const char* name;
+        void (*rules)(TAnswer&);
+        int pageNo;
+        int building;
+        int line;
+    } letters[] = {
+        {"collection letter", Calc64, kCollection, 2, 190},
+        {"demand letter", Calc68, kDemand, 2, 190},
+        {"general release's preparer block", Calc73, kRelease, 27, 190},
+    };
+    for (const auto& letter : letters) {
+        TAnswer with;
+        with.setText(letter.pageNo, letter.building, QStringLiteral("Castellano & Reyes LLP, Suite 400"));
+        runTwice(letter.rules, with, letter.pageNo, letter.name);
+        EXPECT_EQ(with.text(letter.pageNo, letter.line), QStringLiteral("/*%1/\\line ").arg(letter.building))
+            << letter.name;
+
+        TAnswer without;
+        letter.rules(without);
+        EXPECT_EQ(without.text(letter.pageNo, letter.line), QString()) << letter.name;
+    }
+}
+
+TEST(CollectionLetter, DefaultsFillTheLetterheadDateAndSignerOnlyWhenEmpty)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Daniel R. Castellano"));
+    globals.setValue(GlobalDefault::BuildingDesignation, QStringLiteral("Suite 400"));
+    globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("88 East Broad Street"));
+    globals.setValue(GlobalDefault::CityStateZip, QStringLiteral("Columbus, Ohio 43215"));
+    globals.setValue(GlobalDefault::TelephoneFax, QStringLiteral("(614) 555-0142"));
+    globals.setValue(GlobalDefault::SupremeCtRegNo, QStringLiteral("0081234"));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("dc@example.com"));
+    TAnswer store;
+    store.setText(kCollection, 26, QStringLiteral("Marta Reyes"));
+    Defaults64(store, globals);
+    expectAnswers(store,
+                  kCollection,
+                  {{1, "Daniel R. Castellano"},
+                   {2, "Suite 400"},
+                   {3, "88 East Broad Street"},
+                   {4, "Columbus, Ohio 43215"},
+                   {5, "(614) 555-0142"},
+                   {26, "Marta Reyes"},
+                   {27, "0081234"},
+                   {29, "dc@example.com"}},
+                  "collection letter");
+    EXPECT_TRUE(store.text(kCollection, 6).endsWith(QString::number(QDate::currentDate().year())));
+}
+
+TEST(DemandLetter, NamesTheWrongdoerAndTheDateAgainWhereTheLetterRepeatsThem)
+{
+    expectRulesGive(Calc68,
+                    kDemand,
+                    {{7, "Henrik Sørensen"}, {12, "1/9/2025"}},
+                    {{18, "Henrik Sørensen"}, {19, "1/9/2025"}},
+                    "demand letter");
+}
+
+// A letterhead line the preparer overrode stays as the preparer left it, even
+// empty; the date, the e-mail and the unguarded answers are filled as usual.
+TEST(DemandLetter, DefaultsLeaveAnOverriddenLetterheadAlone)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Daniel R. Castellano"));
+    globals.setValue(GlobalDefault::BuildingDesignation, QStringLiteral("Suite 400"));
+    globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("88 East Broad Street"));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("dc@example.com"));
+    TAnswer store;
+    store.setOvRide(kDemand, 2, true);
+    store.setOvRide(kDemand, 17, true);
+    store.setOvRide(kDemand, 29, true);
+    Defaults68(store, globals);
+    expectAnswers(store,
+                  kDemand,
+                  {{1, "Daniel R. Castellano"},
+                   {2, ""},
+                   {3, "88 East Broad Street"},
+                   {17, ""},
+                   // The e-mail is filled even when overridden: only the
+                   // letterhead and the signer are guarded.
+                   {29, "dc@example.com"}},
+                  "overridden");
+    EXPECT_TRUE(store.text(kDemand, 6).endsWith(QString::number(QDate::currentDate().year())));
+}
+
+TEST(GeneralRelease, WordsTheReleasorsByTheirNumberAndTheFirstOnesGender)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"a woman",
+         {{70, "Ingrid Halvorsen"}, {71, "F"}},
+         {{5, "does"}, {7, "she"}, {8, "her"}, {19, "she"}, {20, "her"}}},
+        {"a man",
+         {{70, "Erik Halvorsen"}, {71, "m"}},
+         {{5, "does"}, {7, "he"}, {8, "his"}, {19, "he"}, {20, "his"}}},
+        // A company has no gender: it releases in its own name.
+        {"a company",
+         {{70, "Halvorsen Landscaping, LLC"}},
+         {{5, "does"}, {7, "it"}, {8, "its"}, {19, "it"}, {20, "its"}}},
+        {"a couple",
+         {{70, "Ingrid Halvorsen"}, {71, "F"}, {73, "Erik Halvorsen"}, {74, "M"}},
+         {{5, "do"}, {7, "they"}, {8, "their"}, {19, "they"}, {20, "their"}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc73, kRelease, c.input, c.expected, c.name);
+}
+
+TEST(GeneralRelease, ConsiderationInWordsLeavesTheTypedFigureAlone)
+{
+    const struct
+    {
+        const char* typed;
+        const char* words;
+    } cases[] = {
+        {"25000", "Twenty Five Thousand and 00/100"},
+        {"25,000.50", "Twenty Five Thousand and 50/100"},
+        {"", "No and 00/100"},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc73, kRelease, {{40, c.typed}}, {{40, c.typed}, {2, c.words}}, c.typed);
+}
+
+TEST(GeneralRelease, EveryReleasorSignsAsReleasorACompanyThroughItsAcknowledgingOfficer)
+{
+    TAnswer store;
+    fill(store,
+         kRelease,
+         {{3, "Ingrid Halvorsen and Halvorsen Landscaping, LLC"},
+          {70, "Ingrid Halvorsen"},
+          {71, "F"},
+          {73, "Halvorsen Landscaping, LLC"},
+          {9, "Henrik Sørensen"},
+          {17, "Franklin"},
+          {25, "Maria L. Becker"}});
+    runTwice(Calc73, store, kRelease, "release");
+    expectAnswers(store,
+                  kRelease,
+                  {{9, "HENRIK SØRENSEN"},
+                   {17, "FRANKLIN"},
+                   {25, "MARIA L. BECKER"},
+                   {18, "Ingrid Halvorsen and Halvorsen Landscaping, LLC"},
+                   {50, "INGRID HALVORSEN"},
+                   {51, "HALVORSEN LANDSCAPING, LLC"}},
+                  "release");
+    EXPECT_EQ(
+        store.text(kRelease, 193),
+        kLine + QStringLiteral("\\line /*50/\\line Releasor\\par /*51/,\\line Releasor\\line\\line By: ") +
+            QString(29, QLatin1Char('_')) + QStringLiteral("\\line Its: ") + QString(28, QLatin1Char('_')));
+    const QString acknowledged = store.text(kRelease, 194);
+    EXPECT_TRUE(acknowledged.startsWith(QStringLiteral("Ingrid Halvorsen and ")))
+        << acknowledged.toStdString();
+    EXPECT_TRUE(acknowledged.contains(QStringLiteral("Halvorsen Landscaping, LLC")))
+        << acknowledged.toStdString();
+
+    // Persons alone are named as the party list joined them.
+    TAnswer persons;
+    fill(persons, kRelease, {{3, "Ingrid Halvorsen"}, {70, "Ingrid Halvorsen"}, {71, "F"}});
+    Calc73(persons);
+    EXPECT_EQ(persons.text(kRelease, 194), QStringLiteral("/*18/"));
+}
+
+TEST(GeneralRelease, DefaultsFillTheNotaryDateAndPreparerOnlyWhenEmpty)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::County, QStringLiteral("Franklin"));
+    globals.setValue(GlobalDefault::City, QStringLiteral("Columbus"));
+    globals.setValue(GlobalDefault::Month, QStringLiteral("May"));
+    globals.setValue(GlobalDefault::Year, QStringLiteral("2025"));
+    globals.setValue(GlobalDefault::Notary, QStringLiteral("Maria L. Becker"));
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Daniel R. Castellano"));
+    globals.setValue(GlobalDefault::SupremeCtRegNo, QStringLiteral("0081234"));
+    TAnswer store;
+    store.setText(kRelease, 21, QStringLiteral("Worthington"));
+    Defaults73(store, globals);
+    expectAnswers(store,
+                  kRelease,
+                  {{17, "FRANKLIN"},
+                   {21, "Worthington"},
+                   {23, "May"},
+                   {24, "2025"},
+                   {25, "Maria L. Becker"},
+                   {26, "Daniel R. Castellano"},
+                   {192, "0081234"}},
+                  "release");
+    EXPECT_TRUE(store.text(kRelease, 1).endsWith(QString::number(QDate::currentDate().year())));
 }
