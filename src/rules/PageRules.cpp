@@ -67,6 +67,7 @@ constexpr PageRules kPageRules[] = {
     {66, Calc66, Defaults66},
     {67, Calc67, Defaults67},
     {68, Calc68, Defaults68},
+    {69, Calc69, Defaults69},
     {73, Calc73, Defaults73},
     {78, nullptr, Defaults78},
 };

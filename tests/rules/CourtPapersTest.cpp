@@ -18,6 +18,7 @@ constexpr int kAppeal = 59;
 constexpr int kAppearance = 60;
 constexpr int kDemand = 66;
 constexpr int kMotion = 67;
+constexpr int kDeposition = 69;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -239,6 +240,59 @@ TEST(CriminalMotionForDiscovery, SignsForTheDefendantEvenOverATypedOverName)
     store.setOvRide(kMotion, 15, true);
     runTwice(Calc67, store, kMotion, "motion");
     expectAnswers(store, kMotion, {{15, "Joaquín Ferrer"}}, "motion");
+}
+
+// ---------------------------------------------------------------------------
+// Deposition, Notice of (page 69)
+
+TEST(NoticeOfDeposition, NamesTheSubpoenaOnlyWhenDocumentsAreToBeProduced)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+        bool asksForDocuments;
+    } cases[] = {
+        {"documents named",
+         {{22, "all medical records | all pay stubs"},
+          {11, "Renée Dubois"},
+          {20, "Defendants"},
+          {23, "Åsa Berg"}},
+         {{10, "SUBPOENA DUCES TECUM"},
+          {22, "all medical records | all pay stubs."},
+          {21, "Renée Dubois"},
+          {24, "Defendants"},
+          {32, "Defendants"},
+          {31, "Åsa Berg"}},
+         true},
+        {"no documents", {{11, "Renée Dubois"}}, {{10, ""}, {35, ""}, {21, "Renée Dubois"}}, false},
+        {"the caption in capitals",
+         {{1, "court of common pleas"}, {3, "Franklin"}},
+         {{1, "COURT OF COMMON PLEAS"}, {3, "FRANKLIN"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kDeposition, c.input);
+        runTwice(Calc69, store, kDeposition, c.name);
+        expectAnswers(store, kDeposition, c.expected, c.name);
+        const QString sentence = store.text(kDeposition, 35);
+        EXPECT_EQ(sentence.contains(QLatin1String("/*21/")) && sentence.endsWith(QLatin1String("/*22/")),
+                  c.asksForDocuments)
+            << c.name << ": " << sentence.toStdString();
+    }
+}
+
+// A title line computed earlier is cleared once the documents are taken out.
+TEST(NoticeOfDeposition, DropsTheSubpoenaWhenTheDocumentsAreEmptied)
+{
+    TAnswer store;
+    fill(store, kDeposition, {{22, "all medical records"}});
+    Calc69(store);
+    store.setText(kDeposition, 22, QString());
+    runTwice(Calc69, store, kDeposition, "emptied");
+    expectAnswers(store, kDeposition, {{10, ""}, {35, ""}}, "emptied");
 }
 
 TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
