@@ -64,6 +64,7 @@ constexpr PageRules kPageRules[] = {
     {62, Calc62, Defaults62},
     {63, Calc63, Defaults63},
     {64, Calc64, Defaults64},
+    {65, Calc65, Defaults65},
     {66, Calc66, Defaults66},
     {67, Calc67, Defaults67},
     {68, Calc68, Defaults68},

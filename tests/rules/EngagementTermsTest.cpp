@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kRetainer = 61;
 constexpr int kRightsNotice = 62;
+constexpr int kContingentFee = 65;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -205,4 +206,107 @@ TEST(ClientsRightsNotice, EveryClientSignsAsClientACompanyThroughItsOfficer)
     EXPECT_TRUE(signatures.contains(QLatin1String("/*53/,\\line Client\\line\\line By: ")))
         << qPrintable(signatures);
     EXPECT_EQ(signatures.count(QLatin1String("Client")), 2) << "the empty rows between sign nothing";
+}
+
+// ---------------------------------------------------------------------------
+// Contingency Fee Contract (page 65)
+
+TEST(ContingencyFeeContract, DivisionOfFeesIsParagraphSixAndTheRestNumberOnFromIt)
+{
+    const struct
+    {
+        const char* tick;
+        const char* firstAfter;
+        const char* lastAfter;
+        bool divided;
+    } cases[] = {{"", "6", "16", false}, {"X", "7", "17", true}, {"x", "6", "16", false}};
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kContingentFee, {{69, c.tick}, {10, "Lucía Ferreira-Holm"}});
+        runTwice(Calc65, store, kContingentFee, c.tick);
+        expectAnswers(store, kContingentFee, {{30, c.firstAfter}, {40, c.lastAfter}}, c.tick);
+        for (int n = 30; n < 40; ++n)
+            EXPECT_EQ(store.text(kContingentFee, n + 1).toInt(), store.text(kContingentFee, n).toInt() + 1)
+                << c.tick << ": numbered without a gap at " << n;
+        const QString division = store.text(kContingentFee, 68);
+        EXPECT_EQ(division.startsWith(QLatin1String("\\b 6.  DIVISION OF ATTORNEY'S FEES.")), c.divided)
+            << c.tick;
+        EXPECT_EQ(division.contains(QLatin1String("assumes joint responsibility")), c.divided) << c.tick;
+        EXPECT_EQ(store.text(kContingentFee, 67).contains(QLatin1String("/*11/")), c.divided)
+            << c.tick << ": the other attorney signs only when the fees are divided";
+        EXPECT_EQ(store.text(kContingentFee, 11), s("Lucía Ferreira-Holm")) << c.tick;
+    }
+}
+
+TEST(ContingencyFeeContract, ClientsWordingClosingPeriodsAndCapitals)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"one client",
+         {{70, "Ingrid Åkesson"}, {4, "all claims from the collision"}, {5, "Carter Logistics, Inc."}},
+         {{3, "as"},
+          {12, "CLIENT"},
+          {4, "all claims from the collision."},
+          {5, "Carter Logistics, Inc."},
+          {50, "INGRID ÅKESSON"}}},
+        {"two clients",
+         {{70, "Ingrid Åkesson"},
+          {73, "Mateo Núñez"},
+          {1, "Daniel R. Castellano"},
+          {14, "Ferreira-Holm Law"}},
+         {{3, "jointly and individually as"},
+          {12, "CLIENTS"},
+          {13, "DANIEL R. CASTELLANO"},
+          {14, "FERREIRA-HOLM LAW"},
+          {51, "MATEO NÚÑEZ"}}},
+        {"the second row alone makes them plural",
+         {{73, "Mateo Núñez"}},
+         {{3, "jointly and individually as"}}},
+        {"nothing typed stays empty", {}, {{4, ""}, {5, ""}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc65, kContingentFee, c.input, c.expected, c.name);
+}
+
+TEST(ContingencyFeeContract, ExpensesWithoutRecoveryAndTheLetterhead)
+{
+    const struct
+    {
+        const char* owed;
+        const char* building;
+        const char* sentenceStart;
+        const char* letterhead;
+    } cases[] = {
+        {"X", "Suite 400", "Client remains responsible", "/*41/\\line /*42/"},
+        {"", "", "If nothing is recovered, Client owes Attorney nothing", "/*42/"},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kContingentFee, {{20, c.owed}, {41, c.building}});
+        runTwice(Calc65, store, kContingentFee, c.owed);
+        EXPECT_TRUE(store.text(kContingentFee, 21).startsWith(s(c.sentenceStart))) << c.owed;
+        EXPECT_EQ(store.text(kContingentFee, 47), s(c.letterhead)) << c.owed;
+    }
+}
+
+TEST(ContingencyFeeContract, DefaultsFillTheAttorneyTheDateAndTheLetterhead)
+{
+    TAnswer store;
+    Defaults65(store, office());
+    expectAnswers(store,
+                  kContingentFee,
+                  {{1, "Daniel R. Castellano"},
+                   {13, "Daniel R. Castellano"},
+                   {41, ""},
+                   {42, "88 East Broad Street"},
+                   {43, "Columbus, Ohio 43215"},
+                   {44, "(614) 555-0142"},
+                   {45, "dc@example.com"},
+                   {46, "0081234"}},
+                  "defaults");
+    EXPECT_FALSE(store.text(kContingentFee, 15).isEmpty()) << "today's date";
 }
