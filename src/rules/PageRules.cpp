@@ -69,6 +69,7 @@ constexpr PageRules kPageRules[] = {
     {67, Calc67, Defaults67},
     {68, Calc68, Defaults68},
     {69, Calc69, Defaults69},
+    {70, Calc70, Defaults70},
     {73, Calc73, Defaults73},
     {78, nullptr, Defaults78},
 };

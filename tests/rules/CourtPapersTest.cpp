@@ -19,6 +19,7 @@ constexpr int kAppearance = 60;
 constexpr int kDemand = 66;
 constexpr int kMotion = 67;
 constexpr int kDeposition = 69;
+constexpr int kDismissal = 70;
 
 using ruletests::Answers;
 using ruletests::expectAnswers;
@@ -293,6 +294,89 @@ TEST(NoticeOfDeposition, DropsTheSubpoenaWhenTheDocumentsAreEmptied)
     store.setText(kDeposition, 22, QString());
     runTwice(Calc69, store, kDeposition, "emptied");
     expectAnswers(store, kDeposition, {{10, ""}, {35, ""}}, "emptied");
+}
+
+// ---------------------------------------------------------------------------
+// Dismissal, Stipulation For (page 70)
+
+TEST(StipulationForDismissal, CopiesTheSidesAndWordsThePrejudice)
+{
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"with prejudice",
+         {{4, "Buckeye LLC"},
+          {5, "Plaintiff"},
+          {6, "Ana Ruiz"},
+          {7, "Defendant"},
+          {30, "X"},
+          {13, "Åsa Berg"},
+          {19, "li wen"}},
+         {{10, "Buckeye LLC"},
+          {25, "Plaintiff"},
+          {14, "Plaintiff"},
+          {11, "Ana Ruiz"},
+          {26, "Defendant"},
+          {20, "Defendant"},
+          {31, "with prejudice"},
+          {13, "ÅSA BERG"},
+          {19, "LI WEN"}}},
+        {"no tick: without prejudice", {}, {{31, "without prejudice"}}},
+        {"a lower-case x is no tick", {{30, "x"}}, {{31, "without prejudice"}}},
+    };
+    for (const auto& c : cases)
+        expectRulesGive(Calc70, kDismissal, c.input, c.expected, c.name);
+}
+
+TEST(StipulationForDismissal, KeepsTheNamesThePreparerTypedOver)
+{
+    TAnswer store;
+    fill(store,
+         kDismissal,
+         {{6, "Ana Ruiz"}, {7, "Defendant"}, {11, "Ana Ruiz, individually"}, {20, "Defendant pro se"}});
+    for (const int answer : {11, 20})
+        store.setOvRide(kDismissal, answer, true);
+    runTwice(Calc70, store, kDismissal, "overridden");
+    expectAnswers(store,
+                  kDismissal,
+                  {{11, "Ana Ruiz, individually"}, {20, "Defendant pro se"}, {26, "Defendant"}},
+                  "overridden");
+}
+
+// The office's data goes into the block of the side the user acts for.
+TEST(StipulationForDismissal, DefaultsFillTheCounselBlockOfTheUsersOwnSide)
+{
+    GlobalDefaults globals;
+    globals.setValue(GlobalDefault::County, QStringLiteral("Franklin"));
+    globals.setValue(GlobalDefault::AttorneyName, QStringLiteral("Åsa Berg"));
+    globals.setValue(GlobalDefault::StreetAddress, QStringLiteral("1 Main St."));
+    globals.setValue(GlobalDefault::EMail, QStringLiteral("aberg@example.com"));
+    const struct
+    {
+        const char* name;
+        Answers input;
+        Answers expected;
+    } cases[] = {
+        {"neither side ticked",
+         {},
+         {{3, "Franklin"}, {13, ""}, {15, ""}, {27, ""}, {19, ""}, {21, ""}, {28, ""}}},
+        {"for the plaintiffs",
+         {{69, "X"}},
+         {{13, "Åsa Berg"}, {15, "1 Main St."}, {27, "aberg@example.com"}, {19, ""}, {21, ""}}},
+        {"for the defendants, a name already typed",
+         {{68, "X"}, {19, "Li Wen"}},
+         {{13, ""}, {19, "Li Wen"}, {21, "1 Main St."}, {28, "aberg@example.com"}}},
+        {"both ticked", {{68, "X"}, {69, "X"}}, {{13, "Åsa Berg"}, {19, "Åsa Berg"}}},
+    };
+    for (const auto& c : cases) {
+        TAnswer store;
+        fill(store, kDismissal, c.input);
+        Defaults70(store, globals);
+        expectAnswers(store, kDismissal, c.expected, c.name);
+    }
 }
 
 TEST(CourtPapers, DefaultsFillTheAttorneyAndTheDatesOnlyWhereEmpty)
