@@ -71,6 +71,7 @@ constexpr PageRules kPageRules[] = {
     {69, Calc69, Defaults69},
     {70, Calc70, Defaults70},
     {73, Calc73, Defaults73},
+    {75, Calc75, Defaults75},
     {78, nullptr, Defaults78},
 };
 

@@ -1,0 +1,49 @@
+// Speed Letter, Blank Form: a short transmittal on the preparer's letterhead,
+// with the message and a space for the recipient's reply.
+
+#include "rules/Calcs.h"
+#include "rules/RuleFramework.h"
+
+namespace scrivix {
+
+namespace {
+
+constexpr int kPage = 75;
+constexpr int kMessage = 15;
+
+constexpr DefaultsRow kDefaults[] = {
+    {1, GlobalDefault::AttorneyName},
+    {2, GlobalDefault::BuildingDesignation},
+    {3, GlobalDefault::StreetAddress},
+    {4, GlobalDefault::CityStateZip},
+    {5, GlobalDefault::TelephoneFax},
+    {16, GlobalDefault::EMail},
+    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
+    {17, GlobalDefault::AttorneyName},
+};
+
+// The message ends with a period, unless it already ends with one or with a
+// question or exclamation mark ("Can you call me?." is no sentence).
+void closeMessage(PageAnswers& answers)
+{
+    const QString& message = answers[kMessage];
+    if (message.endsWith(QLatin1Char('?')) || message.endsWith(QLatin1Char('!')))
+        return;
+    addClosingPeriod(answers, kMessage);
+}
+
+} // namespace
+
+void Calc75(TAnswer& store)
+{
+    PageAnswers answers(store, kPage);
+    closeMessage(answers);
+}
+
+void Defaults75(TAnswer& store, const GlobalDefaults& globals)
+{
+    PageAnswers answers(store, kPage);
+    applyDefaults(answers, kDefaults, globals);
+}
+
+} // namespace scrivix
