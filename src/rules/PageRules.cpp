@@ -70,6 +70,7 @@ constexpr PageRules kPageRules[] = {
     {68, Calc68, Defaults68},
     {69, Calc69, Defaults69},
     {70, Calc70, Defaults70},
+    {71, nullptr, Defaults71},
     {73, Calc73, Defaults73},
     {75, Calc75, Defaults75},
     {78, nullptr, Defaults78},

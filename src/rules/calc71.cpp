@@ -1,0 +1,34 @@
+// Enclosure Letter: a letter on the preparer's letterhead that sends papers
+// to a client or another party. The page computes nothing; its defaults fill
+// the letterhead, the date and the signature.
+
+#include "rules/Calcs.h"
+#include "rules/RuleFramework.h"
+
+namespace scrivix {
+
+namespace {
+
+constexpr int kPage = 71;
+
+constexpr DefaultsRow kDefaults[] = {
+    {1, GlobalDefault::AttorneyName},
+    {2, GlobalDefault::BuildingDesignation},
+    {3, GlobalDefault::StreetAddress},
+    {4, GlobalDefault::CityStateZip},
+    {5, GlobalDefault::TelephoneFax},
+    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
+    {30, GlobalDefault::AttorneyName},
+    {31, GlobalDefault::SupremeCtRegNo},
+    {32, GlobalDefault::EMail},
+};
+
+} // namespace
+
+void Defaults71(TAnswer& store, const GlobalDefaults& globals)
+{
+    PageAnswers answers(store, kPage);
+    applyDefaults(answers, kDefaults, globals);
+}
+
+} // namespace scrivix
