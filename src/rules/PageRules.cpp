@@ -73,6 +73,7 @@ constexpr PageRules kPageRules[] = {
     {71, nullptr, Defaults71},
     {73, Calc73, Defaults73},
     {75, Calc75, Defaults75},
+    {77, Calc77, Defaults77},
     {78, nullptr, Defaults78},
 };
 
