@@ -72,6 +72,7 @@ constexpr PageRules kPageRules[] = {
     {70, Calc70, Defaults70},
     {71, nullptr, Defaults71},
     {73, Calc73, Defaults73},
+    {74, Calc74, Defaults74},
     {75, Calc75, Defaults75},
     {77, Calc77, Defaults77},
     {78, nullptr, Defaults78},
