@@ -71,6 +71,7 @@ constexpr PageRules kPageRules[] = {
     {69, Calc69, Defaults69},
     {70, Calc70, Defaults70},
     {71, nullptr, Defaults71},
+    {72, nullptr, Defaults72},
     {73, Calc73, Defaults73},
     {74, Calc74, Defaults74},
     {75, Calc75, Defaults75},
