@@ -398,3 +398,47 @@ TEST(GeneralRelease, DefaultsFillTheNotaryDateAndPreparerOnlyWhenEmpty)
                   "release");
     EXPECT_TRUE(store.text(kRelease, 1).endsWith(QString::number(QDate::currentDate().year())));
 }
+
+// A debt collector's first letter without these statements breaks federal
+// law; a demand letter may not threaten criminal or disciplinary charges to
+// gain an advantage in a civil claim.
+TEST(Letters, TemplatesCarryTheRequiredNoticesAndNoForbiddenThreats)
+{
+    const struct
+    {
+        int pageNo;
+        QStringList required;
+        QStringList forbidden;
+    } letters[] = {
+        {kCollection,
+         {QStringLiteral("from a debt collector"),
+          QStringLiteral("attempt to collect a debt"),
+          QStringLiteral("any information obtained will be used for that purpose"),
+          QStringLiteral("the amount of the debt is /*19/ Dollars ($/*20/)"),
+          QStringLiteral("/*24/ is the creditor to whom the debt is owed"),
+          QStringLiteral(
+              "within thirty days after your receipt of this notice, dispute the validity of the debt"),
+          QStringLiteral("obtain verification of the debt"),
+          QStringLiteral(
+              "name and address of the original creditor, if different from the current creditor")},
+         {}},
+        {kDemand,
+         {QStringLiteral("civil action")},
+         {QStringLiteral("criminal"),
+          QStringLiteral("prosecut"),
+          QStringLiteral("police"),
+          QStringLiteral("arrest"),
+          QStringLiteral("grievance"),
+          QStringLiteral("disciplinary")}},
+    };
+    for (const auto& letter : letters) {
+        const QString rtf = templateText(letter.pageNo).simplified();
+        ASSERT_FALSE(rtf.isEmpty()) << letter.pageNo;
+        for (const QString& text : letter.required)
+            EXPECT_TRUE(rtf.contains(text, Qt::CaseInsensitive))
+                << letter.pageNo << ": " << text.toStdString();
+        for (const QString& text : letter.forbidden)
+            EXPECT_FALSE(rtf.contains(text, Qt::CaseInsensitive))
+                << letter.pageNo << ": " << text.toStdString();
+    }
+}
