@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/LetterheadLines.h"
 #include "rules/RuleFramework.h"
 #include "rules/SignersByName.h"
 
@@ -9,18 +10,6 @@ namespace scrivix {
 
 // What the attorney's engagement papers share: the retainer agreement, the
 // notice of the client's rights and the contingency fee contract.
-
-// The letterhead's lines above the city: the building designation on a line
-// of its own when the office has one, then the street address, as answer
-// variables so that a line typed over prints as overridden. An office without
-// a building designation leaves no empty line in the letterhead.
-inline QString letterheadStreetLines(const PageAnswers& answers, int buildingAnswer, int streetAnswer)
-{
-    const QString street = QStringLiteral("/*%1/").arg(streetAnswer);
-    if (answers[buildingAnswer].trimmed().isEmpty())
-        return street;
-    return QStringLiteral("/*%1/\\line ").arg(buildingAnswer) + street;
-}
 
 // The ten clients of the block at 70 in capitals, into 50 to 59.
 constexpr std::array<CopyRow, PartyRows> kClientsInCapitals = {

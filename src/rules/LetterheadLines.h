@@ -8,11 +8,20 @@ namespace scrivix {
 
 // The building designation of a letterhead or preparer block as a line of its
 // own: the answer's variable and a line break when the office has one,
-// nothing when it has none, so that the block prints no empty line. The
-// template prints the answer that holds it just before the street address.
+// nothing when it has none (or only blanks), so that the block prints no
+// empty line. The template prints the answer that holds it just before the
+// street address.
 inline QString buildingDesignationLine(const PageAnswers& answers, int buildingAnswer)
 {
-    return answers.isEmpty(buildingAnswer) ? QString() : QStringLiteral("/*%1/\\line ").arg(buildingAnswer);
+    return answers[buildingAnswer].trimmed().isEmpty() ? QString()
+                                                       : QStringLiteral("/*%1/\\line ").arg(buildingAnswer);
+}
+
+// The letterhead's lines above the city: the building line, then the street
+// address, as answer variables so that a line typed over prints as typed.
+inline QString buildingAndStreetLines(const PageAnswers& answers, int buildingAnswer, int streetAnswer)
+{
+    return buildingDesignationLine(answers, buildingAnswer) + QStringLiteral("/*%1/").arg(streetAnswer);
 }
 
 } // namespace scrivix

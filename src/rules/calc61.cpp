@@ -92,7 +92,7 @@ void Calc61(TAnswer& store)
                       QLatin1String(kRetainerEarned),
                       QLatin1String(kRetainerDeposit));
     writeClauseSwitch(answers, kUninsured, kInsuranceNotice, QLatin1String(kNoticeToClient));
-    answers.set(kLetterheadStreet, letterheadStreetLines(answers, 2, 3));
+    answers.set(kLetterheadStreet, buildingAndStreetLines(answers, 2, 3));
 
     // The attorney signs, then the client, a company through its officer.
     answers.set(kAttorneySignature,

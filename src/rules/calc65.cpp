@@ -103,7 +103,7 @@ void Calc65(TAnswer& store)
                       kExpensesWithoutRecovery,
                       QLatin1String(kExpensesRepaid),
                       QLatin1String(kExpensesForgiven));
-    answers.set(kLetterheadStreet, letterheadStreetLines(answers, 41, 42));
+    answers.set(kLetterheadStreet, buildingAndStreetLines(answers, 41, 42));
 
     writeCapitalisedCopies(answers, kClientsInCapitals);
     answers.set(199, signatureBlock(answers, kClients, partyCount(answers, kClients)));

@@ -3,6 +3,7 @@
 
 #include "rules/Calcs.h"
 #include "rules/CourtPaperWording.h"
+#include "rules/LetterheadLines.h"
 
 namespace scrivix {
 
@@ -38,7 +39,7 @@ void Calc66(TAnswer& store)
 {
     PageAnswers answers(store, kPage);
     writeCopies(answers, kCopies);
-    answers.set(kLetterheadAddress, filledLines(answers, {2, 3}));
+    answers.set(kLetterheadAddress, buildingAndStreetLines(answers, 2, 3));
 }
 
 void Defaults66(TAnswer& store, const GlobalDefaults& globals)

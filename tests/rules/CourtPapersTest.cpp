@@ -178,9 +178,9 @@ TEST(CriminalDemandForDiscovery, CopiesTheNamesAndLeavesNoBlankLetterheadLine)
     } cases[] = {
         {"building and street",
          {{2, "Carew Tower, Suite 1850"}, {3, "441 Vine Street"}, {7, "Laura Chen"}, {12, "Joaquín Ferrer"}},
-         {{22, "Carew Tower, Suite 1850 | 441 Vine Street"}, {18, "Laura Chen"}, {19, "Joaquín Ferrer"}}},
-        {"no building", {{3, "441 Vine Street"}}, {{22, "441 Vine Street"}}},
-        {"neither", {}, {{22, ""}}},
+         {{22, "/*2/\\line /*3/"}, {18, "Laura Chen"}, {19, "Joaquín Ferrer"}}},
+        {"no building", {{3, "441 Vine Street"}}, {{22, "/*3/"}}},
+        {"a blank building", {{2, "  "}, {3, "441 Vine Street"}}, {{22, "/*3/"}}},
     };
     for (const auto& c : cases)
         expectRulesGive(Calc66, kDemand, c.input, c.expected, c.name);
