@@ -4,16 +4,13 @@
 #include "rules/RuleFramework.h"
 #include "rules/SignersByName.h"
 
-#include <array>
-
 namespace scrivix {
 
 // What the attorney's engagement papers share: the retainer agreement, the
 // notice of the client's rights and the contingency fee contract.
 
 // The ten clients of the block at 70 in capitals, into 50 to 59.
-constexpr std::array<CopyRow, PartyRows> kClientsInCapitals = {
-    {{50, 70}, {51, 73}, {52, 76}, {53, 79}, {54, 82}, {55, 85}, {56, 88}, {57, 91}, {58, 94}, {59, 97}}};
+inline constexpr const auto& kClientsInCapitals = kNamesInCapitals;
 
 // Every client named signs as "Client", a company through its officer.
 inline QString clientsSignatures(const PageAnswers& answers, std::span<const CopyRow> namesInCapitals)

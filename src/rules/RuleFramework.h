@@ -56,6 +56,11 @@ struct CopyRow
     int source;
 };
 
+// The ten names of the party block at 70 in capitals, into 50 to 59: the
+// copies printed under the signature lines of many documents.
+constexpr CopyRow kNamesInCapitals[PartyRows] = {
+    {50, 70}, {51, 73}, {52, 76}, {53, 79}, {54, 82}, {55, 85}, {56, 88}, {57, 91}, {58, 94}, {59, 97}};
+
 // One signer of a signature block that names every signer's capacity.
 struct Signer
 {
@@ -111,7 +116,8 @@ void writeClauseSwitch(PageAnswers& answers,
 // The release of dower by a grantor's spouse, as deeds add it: who releases
 // (names or answer variables such as "/*24/"), and the grantees' title and
 // possessive, worded or as variables. The spouse's words stand in bold.
-QString dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive);
+QString
+dowerReleaseClause(const QString& spouse, const QString& granteeTitle, const QString& granteePossessive);
 
 // A defaults list: which answer takes which global default, when empty.
 struct DefaultsRow

@@ -27,18 +27,7 @@ constexpr WordingRow kSignerWording[] = {
 constexpr CopyRow kCapitalisedInPlace[] = {{10, 10}, {11, 11}, {12, 12}, {13, 13}, {27, 27}, {21, 21}};
 
 // The ten signers' names in capitals, row by row.
-constexpr CopyRow kSignerCapitals[] = {
-    {50, 70},
-    {51, 73},
-    {52, 76},
-    {53, 79},
-    {54, 82},
-    {55, 85},
-    {56, 88},
-    {57, 91},
-    {58, 94},
-    {59, 97},
-};
+constexpr const auto& kSignerCapitals = kNamesInCapitals;
 
 constexpr DefaultsRow kDefaults[] = {
     {6, GlobalDefault::County},

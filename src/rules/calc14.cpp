@@ -29,18 +29,7 @@ constexpr WordingRow kPayeeWording[] = {
 constexpr CopyRow kCapitalisedInPlace[] = {{18, 18}, {19, 19}, {20, 20}, {21, 21}};
 
 // The makers' names in capitals, rows 1 to 10.
-constexpr CopyRow kMakerCapitals[] = {
-    {50, 70},
-    {51, 73},
-    {52, 76},
-    {53, 79},
-    {54, 82},
-    {55, 85},
-    {56, 88},
-    {57, 91},
-    {58, 94},
-    {59, 97},
-};
+constexpr const auto& kMakerCapitals = kNamesInCapitals;
 
 // Today's date needs no global default.
 constexpr DefaultsRow kDefaults[] = {

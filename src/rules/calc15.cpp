@@ -27,18 +27,7 @@ constexpr WordingRow kBuyerWording[] = {
 constexpr CopyRow kCaptionsInCapitals[] = {{24, 24}, {27, 27}};
 
 // The buyers' and the sellers' names in capitals, rows 1 to 10 of each.
-constexpr CopyRow kBuyerCapitals[] = {
-    {50, 70},
-    {51, 73},
-    {52, 76},
-    {53, 79},
-    {54, 82},
-    {55, 85},
-    {56, 88},
-    {57, 91},
-    {58, 94},
-    {59, 97},
-};
+constexpr const auto& kBuyerCapitals = kNamesInCapitals;
 constexpr CopyRow kSellerCapitals[] = {
     {60, 130},
     {61, 133},

@@ -36,18 +36,7 @@ constexpr int kInstallmentWords = 41;
 constexpr CopyRow kCopies[] = {{17, 16}};
 constexpr CopyRow kCapitalisedInPlace[] = {{24, 24}, {25, 25}, {26, 26}, {27, 27}};
 
-constexpr CopyRow kMakerCapitals[] = {
-    {50, 70},
-    {51, 73},
-    {52, 76},
-    {53, 79},
-    {54, 82},
-    {55, 85},
-    {56, 88},
-    {57, 91},
-    {58, 94},
-    {59, 97},
-};
+constexpr const auto& kMakerCapitals = kNamesInCapitals;
 
 constexpr DefaultsRow kDefaults[] = {
     {2, GlobalDefault{}, DefaultsRow::Form::TodayInWords},

@@ -42,18 +42,7 @@ constexpr CopyRow kCapitalisedInPlace[] = {
 
 constexpr CopyRow kCopies[] = {{18, 3}};
 
-constexpr CopyRow kReleasorCapitals[] = {
-    {50, 70},
-    {51, 73},
-    {52, 76},
-    {53, 79},
-    {54, 82},
-    {55, 85},
-    {56, 88},
-    {57, 91},
-    {58, 94},
-    {59, 97},
-};
+constexpr const auto& kReleasorCapitals = kNamesInCapitals;
 
 QString releasorCapacity(GenderClass)
 {
