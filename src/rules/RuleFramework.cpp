@@ -162,8 +162,10 @@ void writeAmountPair(PageAnswers& answers, int figureAnswer, int wordsAnswer)
 
 void addClosingPeriod(PageAnswers& answers, int answer)
 {
+    // A question or an exclamation is closed already: "Can you call me?." is no sentence.
     const QString& text = answers[answer];
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('?')) &&
+        !text.endsWith(QLatin1Char('!')))
         answers.set(answer, text + QLatin1Char('.'));
 }
 

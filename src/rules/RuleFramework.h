@@ -102,7 +102,7 @@ void writeCopies(PageAnswers& answers, std::span<const CopyRow> copies);
 
 // The figure answer rewritten as 1,250.50 and the words answer from it.
 void writeAmountPair(PageAnswers& answers, int figureAnswer, int wordsAnswer);
-// Appends "." to a filled answer that does not end in one.
+// Appends "." to a filled answer that does not end in ".", "?" or "!".
 void addClosingPeriod(PageAnswers& answers, int answer);
 
 // A clause switched by a check box: the clause answer takes the clause when

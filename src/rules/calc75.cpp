@@ -22,22 +22,12 @@ constexpr DefaultsRow kDefaults[] = {
     {17, GlobalDefault::AttorneyName},
 };
 
-// The message ends with a period, unless it already ends with one or with a
-// question or exclamation mark ("Can you call me?." is no sentence).
-void closeMessage(PageAnswers& answers)
-{
-    const QString& message = answers[kMessage];
-    if (message.endsWith(QLatin1Char('?')) || message.endsWith(QLatin1Char('!')))
-        return;
-    addClosingPeriod(answers, kMessage);
-}
-
 } // namespace
 
 void Calc75(TAnswer& store)
 {
     PageAnswers answers(store, kPage);
-    closeMessage(answers);
+    addClosingPeriod(answers, kMessage);
 }
 
 void Defaults75(TAnswer& store, const GlobalDefaults& globals)

@@ -244,8 +244,12 @@ TEST(SharedWording, AmountPairsAndClosingPeriods)
     {
         const char* text;
         const char* closed;
-    } periods[] = {
-        {"", ""}, {"Volume 12, Page 4", "Volume 12, Page 4."}, {"Lot 42.", "Lot 42."}, {" ", " ."}};
+    } periods[] = {{"", ""},
+                   {"Volume 12, Page 4", "Volume 12, Page 4."},
+                   {"Lot 42.", "Lot 42."},
+                   {" ", " ."},
+                   {"Can you call me?", "Can you call me?"},
+                   {"Thank you!", "Thank you!"}};
     for (const auto& c : periods) {
         TAnswer store;
         PageAnswers answers(store, 5);
