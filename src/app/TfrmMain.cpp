@@ -52,7 +52,6 @@ constexpr ScreenFit kScreenFits[] = {
     {1024, 0, true, 1024, 1.0},
     {0, 0, false, 800, 0.9},
 };
-constexpr int kDesignedTreeWidth = 300;
 
 } // namespace
 

@@ -20,8 +20,6 @@ namespace {
 constexpr int kPage = 31;
 constexpr int kTrustors = 70;
 constexpr int kTrustees = 130;
-constexpr int kTrustorsNames = 4;
-constexpr int kTrusteesNames = 9;
 constexpr int kSpouse = 14;
 constexpr int kSpouseDescription = 15;
 constexpr int kDowerRelease = 50; // "X": the trustor's spouse releases dower
