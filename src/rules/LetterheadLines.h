@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/PageAnswers.h"
+#include "rules/RuleFramework.h"
 
 #include <QString>
 
@@ -23,5 +24,17 @@ inline QString buildingAndStreetLines(const PageAnswers& answers, int buildingAn
 {
     return buildingDesignationLine(answers, buildingAnswer) + QStringLiteral("/*%1/").arg(streetAnswer);
 }
+
+// The letterhead and the date of a letter or agreement from the global
+// defaults: the attorney, the office's address and telephone in answers 1 to
+// 5, today's date in 6.
+inline constexpr DefaultsRow kLetterheadDefaults[] = {
+    {1, GlobalDefault::AttorneyName},
+    {2, GlobalDefault::BuildingDesignation},
+    {3, GlobalDefault::StreetAddress},
+    {4, GlobalDefault::CityStateZip},
+    {5, GlobalDefault::TelephoneFax},
+    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
+};
 
 } // namespace scrivix

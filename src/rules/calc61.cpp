@@ -63,13 +63,8 @@ constexpr int kLetterheadStreet = 27;
 constexpr int kAttorneySignature = 29;
 constexpr int kClientSignature = 30;
 
+// Besides the letterhead and the date.
 constexpr DefaultsRow kDefaults[] = {
-    {1, GlobalDefault::AttorneyName},
-    {2, GlobalDefault::BuildingDesignation},
-    {3, GlobalDefault::StreetAddress},
-    {4, GlobalDefault::CityStateZip},
-    {5, GlobalDefault::TelephoneFax},
-    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {18, GlobalDefault::AttorneyName, DefaultsRow::Form::Capitals},
     {19, GlobalDefault::SupremeCtRegNo},
     {21, GlobalDefault::EMail},
@@ -108,6 +103,7 @@ void Calc61(TAnswer& store)
 void Defaults61(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
+    applyDefaults(answers, kLetterheadDefaults, globals);
     applyDefaults(answers, kDefaults, globals);
 }
 

@@ -17,13 +17,8 @@ constexpr int kBuildingLine = 190;
 // payment sentence.
 constexpr CopyRow kCopies[] = {{19, 15}, {20, 16}, {22, 18}, {24, 18}};
 
+// Besides the letterhead and the date.
 constexpr DefaultsRow kDefaults[] = {
-    {1, GlobalDefault::AttorneyName},
-    {2, GlobalDefault::BuildingDesignation},
-    {3, GlobalDefault::StreetAddress},
-    {4, GlobalDefault::CityStateZip},
-    {5, GlobalDefault::TelephoneFax},
-    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {26, GlobalDefault::AttorneyName},
     {27, GlobalDefault::SupremeCtRegNo},
     {29, GlobalDefault::EMail},
@@ -43,6 +38,7 @@ void Calc64(TAnswer& store)
 void Defaults64(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
+    applyDefaults(answers, kLetterheadDefaults, globals);
     applyDefaults(answers, kDefaults, globals);
 }
 

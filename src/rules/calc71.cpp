@@ -3,6 +3,7 @@
 // the letterhead, the date and the signature.
 
 #include "rules/Calcs.h"
+#include "rules/LetterheadLines.h"
 #include "rules/RuleFramework.h"
 
 namespace scrivix {
@@ -11,13 +12,8 @@ namespace {
 
 constexpr int kPage = 71;
 
+// Besides the letterhead and the date.
 constexpr DefaultsRow kDefaults[] = {
-    {1, GlobalDefault::AttorneyName},
-    {2, GlobalDefault::BuildingDesignation},
-    {3, GlobalDefault::StreetAddress},
-    {4, GlobalDefault::CityStateZip},
-    {5, GlobalDefault::TelephoneFax},
-    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {30, GlobalDefault::AttorneyName},
     {31, GlobalDefault::SupremeCtRegNo},
     {32, GlobalDefault::EMail},
@@ -28,6 +24,7 @@ constexpr DefaultsRow kDefaults[] = {
 void Defaults71(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
+    applyDefaults(answers, kLetterheadDefaults, globals);
     applyDefaults(answers, kDefaults, globals);
 }
 

@@ -2,6 +2,7 @@
 // with the message and a space for the recipient's reply.
 
 #include "rules/Calcs.h"
+#include "rules/LetterheadLines.h"
 #include "rules/RuleFramework.h"
 
 namespace scrivix {
@@ -11,14 +12,9 @@ namespace {
 constexpr int kPage = 75;
 constexpr int kMessage = 15;
 
+// Besides the letterhead and the date.
 constexpr DefaultsRow kDefaults[] = {
-    {1, GlobalDefault::AttorneyName},
-    {2, GlobalDefault::BuildingDesignation},
-    {3, GlobalDefault::StreetAddress},
-    {4, GlobalDefault::CityStateZip},
-    {5, GlobalDefault::TelephoneFax},
     {16, GlobalDefault::EMail},
-    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {17, GlobalDefault::AttorneyName},
 };
 
@@ -33,6 +29,7 @@ void Calc75(TAnswer& store)
 void Defaults75(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
+    applyDefaults(answers, kLetterheadDefaults, globals);
     applyDefaults(answers, kDefaults, globals);
 }
 

@@ -3,6 +3,7 @@
 // and to sign the statement; the client's authorization follows.
 
 #include "rules/Calcs.h"
+#include "rules/LetterheadLines.h"
 #include "rules/RuleFramework.h"
 
 namespace scrivix {
@@ -28,13 +29,8 @@ constexpr WordingRow kEmployeeWording[] = {
 // the authorization; the date of injury (16) again in the statement.
 constexpr CopyRow kCopies[] = {{13, 11}, {25, 11}, {27, 11}, {21, 16}};
 
+// Besides the letterhead and the date.
 constexpr DefaultsRow kDefaults[] = {
-    {1, GlobalDefault::AttorneyName},
-    {2, GlobalDefault::BuildingDesignation},
-    {3, GlobalDefault::StreetAddress},
-    {4, GlobalDefault::CityStateZip},
-    {5, GlobalDefault::TelephoneFax},
-    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {28, GlobalDefault::EMail},
     {26, GlobalDefault::AttorneyName},
 };
@@ -51,6 +47,7 @@ void Calc77(TAnswer& store)
 void Defaults77(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
+    applyDefaults(answers, kLetterheadDefaults, globals);
     applyDefaults(answers, kDefaults, globals);
 }
 
