@@ -205,4 +205,14 @@ void applyDefaults(PageAnswers& answers, std::span<const DefaultsRow> list, cons
     }
 }
 
+void applyDefaultsUnlessOverridden(PageAnswers& answers,
+                                   std::span<const DefaultsRow> list,
+                                   const GlobalDefaults& globals)
+{
+    for (const DefaultsRow& row : list) {
+        if (!answers.overridden(row.answer))
+            applyDefaults(answers, std::span(&row, 1), globals);
+    }
+}
+
 } // namespace scrivix

@@ -128,5 +128,10 @@ struct DefaultsRow
     Form form = Form::AsSet;
 };
 void applyDefaults(PageAnswers& answers, std::span<const DefaultsRow> list, const GlobalDefaults& globals);
+// The same, leaving alone an answer the preparer has typed over, even one
+// typed empty.
+void applyDefaultsUnlessOverridden(PageAnswers& answers,
+                                   std::span<const DefaultsRow> list,
+                                   const GlobalDefaults& globals);
 
 } // namespace scrivix

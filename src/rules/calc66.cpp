@@ -16,18 +16,17 @@ constexpr CopyRow kCopies[] = {{18, 7}, {19, 12}};
 
 // The letterhead and the signature, each filled only while empty and not
 // typed over; the date of the demand is filled whenever it is empty.
-constexpr int kDateOfDemand = 6;
-constexpr DefaultsRow kDefaults[] = {
+constexpr DefaultsRow kGuardedDefaults[] = {
     {1, GlobalDefault::AttorneyName},
     {2, GlobalDefault::BuildingDesignation},
     {3, GlobalDefault::StreetAddress},
     {4, GlobalDefault::CityStateZip},
     {5, GlobalDefault::TelephoneFax},
     {17, GlobalDefault::EMail},
-    {kDateOfDemand, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
     {15, GlobalDefault::AttorneyName},
     {16, GlobalDefault::SupremeCtRegNo},
 };
+constexpr DefaultsRow kDateOfDemand[] = {{6, GlobalDefault{}, DefaultsRow::Form::TodayInWords}};
 
 // The letterhead's building and street, one line each, with no blank line
 // for a building the office does not have.
@@ -45,10 +44,8 @@ void Calc66(TAnswer& store)
 void Defaults66(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
-    for (const DefaultsRow& row : kDefaults) {
-        if (row.answer == kDateOfDemand || !answers.overridden(row.answer))
-            applyDefaults(answers, std::span(&row, 1), globals);
-    }
+    applyDefaultsUnlessOverridden(answers, kGuardedDefaults, globals);
+    applyDefaults(answers, kDateOfDemand, globals);
 }
 
 } // namespace scrivix

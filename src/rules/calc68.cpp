@@ -16,23 +16,20 @@ constexpr int kBuildingLine = 190;
 // The wrongdoer and the date of the occurrence print again further down.
 constexpr CopyRow kCopies[] = {{18, 7}, {19, 12}};
 
-// A guarded default stays out of an answer the preparer has overridden, so a
-// letterhead line cleared on purpose is not filled again.
-struct LetterDefault
-{
-    DefaultsRow row;
-    bool guarded;
+// A letterhead line the preparer has typed over, even one cleared on
+// purpose, is not filled again; the date and the e-mail are filled whenever
+// they are empty.
+constexpr DefaultsRow kGuardedDefaults[] = {
+    {1, GlobalDefault::AttorneyName},
+    {2, GlobalDefault::BuildingDesignation},
+    {3, GlobalDefault::StreetAddress},
+    {4, GlobalDefault::CityStateZip},
+    {5, GlobalDefault::TelephoneFax},
+    {17, GlobalDefault::AttorneyName},
 };
-
-constexpr LetterDefault kDefaults[] = {
-    {{1, GlobalDefault::AttorneyName}, true},
-    {{2, GlobalDefault::BuildingDesignation}, true},
-    {{3, GlobalDefault::StreetAddress}, true},
-    {{4, GlobalDefault::CityStateZip}, true},
-    {{5, GlobalDefault::TelephoneFax}, true},
-    {{6, GlobalDefault{}, DefaultsRow::Form::TodayInWords}, false},
-    {{29, GlobalDefault::EMail}, false},
-    {{17, GlobalDefault::AttorneyName}, true},
+constexpr DefaultsRow kDefaults[] = {
+    {6, GlobalDefault{}, DefaultsRow::Form::TodayInWords},
+    {29, GlobalDefault::EMail},
 };
 
 } // namespace
@@ -48,10 +45,8 @@ void Calc68(TAnswer& store)
 void Defaults68(TAnswer& store, const GlobalDefaults& globals)
 {
     PageAnswers answers(store, kPage);
-    for (const LetterDefault& entry : kDefaults) {
-        if (!(entry.guarded && answers.overridden(entry.row.answer)))
-            applyDefaults(answers, std::span(&entry.row, 1), globals);
-    }
+    applyDefaultsUnlessOverridden(answers, kGuardedDefaults, globals);
+    applyDefaults(answers, kDefaults, globals);
 }
 
 } // namespace scrivix

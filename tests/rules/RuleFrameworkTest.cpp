@@ -281,6 +281,14 @@ TEST(Defaults, FillOnlyEmptyAnswers)
     EXPECT_EQ(answers[5], QString());
     EXPECT_TRUE(answers[6].endsWith(QString::number(QDate::currentDate().year())));
     EXPECT_TRUE(answers[6].startsWith(QLocale(QLocale::English).monthName(QDate::currentDate().month())));
+
+    // Guarded defaults pass over an answer typed over, even one typed empty.
+    TAnswer guarded;
+    guarded.setOvRide(5, 2, true);
+    PageAnswers guardedAnswers(guarded, 5);
+    applyDefaultsUnlessOverridden(guardedAnswers, std::span(list).first(2), globals);
+    EXPECT_EQ(guardedAnswers[2], QString());
+    EXPECT_EQ(guardedAnswers[3], s("FRANKLIN"));
 }
 
 TEST(TransferGlobals, WarnsWithoutAPreparerAndFillsTheCurrentPageOnce)
