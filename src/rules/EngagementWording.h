@@ -9,13 +9,19 @@ namespace scrivix {
 // What the attorney's engagement papers share: the retainer agreement, the
 // notice of the client's rights and the contingency fee contract.
 
-// The ten clients of the block at 70 in capitals, into 50 to 59.
-inline constexpr const auto& kClientsInCapitals = kNamesInCapitals;
+// The clients' party block: ten rows of names from answer 70.
+constexpr int kClients = 70;
 
-// Every client named signs as "Client", a company through its officer.
-inline QString clientsSignatures(const PageAnswers& answers, std::span<const CopyRow> namesInCapitals)
+// The clients' names in capitals (50 to 59), the names-only signature block
+// kept for stored clients (199), and every client named signing as "Client"
+// (193), a company through its officer.
+inline void writeClientsSigning(PageAnswers& answers)
 {
-    return signatureBlockWithCapacities(signersByName(answers, namesInCapitals, QStringLiteral("Client")));
+    writeCapitalisedCopies(answers, kNamesInCapitals);
+    answers.set(199, signatureBlock(answers, kClients, partyCount(answers, kClients)));
+    answers.set(
+        193,
+        signatureBlockWithCapacities(signersByName(answers, kNamesInCapitals, QStringLiteral("Client"))));
 }
 
 } // namespace scrivix

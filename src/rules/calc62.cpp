@@ -11,7 +11,6 @@ namespace scrivix {
 namespace {
 
 constexpr int kPage = 62;
-constexpr int kClients = 70;
 
 // The caption over the clients' signatures, by their number only.
 constexpr WordingRow kClientCaption = {5, "CLIENTS", "CLIENT", "CLIENT", "CLIENT"};
@@ -32,10 +31,7 @@ void Calc62(TAnswer& store)
 
     writeWording(answers, std::span(&kClientCaption, 1), isPlural(answers, kClients), GenderClass::Neuter);
     writeCapitalisedCopies(answers, kAttorneyInCapitals);
-    writeCapitalisedCopies(answers, kClientsInCapitals);
-    answers.set(199, signatureBlock(answers, kClients, partyCount(answers, kClients)));
-    // The notice prints every client's signature with "Client" under it.
-    answers.set(193, clientsSignatures(answers, kClientsInCapitals));
+    writeClientsSigning(answers);
 }
 
 void Defaults62(TAnswer& store, const GlobalDefaults& globals)

@@ -12,7 +12,6 @@ namespace scrivix {
 namespace {
 
 constexpr int kPage = 65;
-constexpr int kClients = 70;
 
 // How the clients are named, by their number only.
 constexpr WordingRow kClientWording[] = {
@@ -85,7 +84,7 @@ void Calc65(TAnswer& store)
 {
     PageAnswers answers(store, kPage);
 
-    writeWording(answers, kClientWording, !answers.isEmpty(nameAnswer(kClients, 1)), GenderClass::Neuter);
+    writeWording(answers, kClientWording, isPlural(answers, kClients), GenderClass::Neuter);
     addClosingPeriod(answers, 4);
     addClosingPeriod(answers, 5);
     writeCapitalisedCopies(answers, kAttorneyInCapitals);
@@ -105,10 +104,7 @@ void Calc65(TAnswer& store)
                       QLatin1String(kExpensesForgiven));
     answers.set(kLetterheadStreet, buildingAndStreetLines(answers, 41, 42));
 
-    writeCapitalisedCopies(answers, kClientsInCapitals);
-    answers.set(199, signatureBlock(answers, kClients, partyCount(answers, kClients)));
-    // The contract prints every client's signature with "Client" under it.
-    answers.set(193, clientsSignatures(answers, kClientsInCapitals));
+    writeClientsSigning(answers);
 }
 
 void Defaults65(TAnswer& store, const GlobalDefaults& globals)
