@@ -154,6 +154,12 @@ void writeCopies(PageAnswers& answers, std::span<const CopyRow> copies)
         answers.set(copy.target, answers[copy.source]);
 }
 
+void writeCopiesUnlessOverridden(PageAnswers& answers, std::span<const CopyRow> copies)
+{
+    for (const CopyRow& copy : copies)
+        answers.setUnlessOverridden(copy.target, answers[copy.source]);
+}
+
 void writeAmountPair(PageAnswers& answers, int figureAnswer, int wordsAnswer)
 {
     answers.set(figureAnswer, Str2Amount(answers[figureAnswer]));

@@ -99,6 +99,8 @@ QString acknowledgingSigners(const PageAnswers& answers,
 
 void writeCapitalisedCopies(PageAnswers& answers, std::span<const CopyRow> copies);
 void writeCopies(PageAnswers& answers, std::span<const CopyRow> copies);
+// The same, leaving an answer the preparer has typed over as typed.
+void writeCopiesUnlessOverridden(PageAnswers& answers, std::span<const CopyRow> copies);
 
 // The figure answer rewritten as 1,250.50 and the words answer from it.
 void writeAmountPair(PageAnswers& answers, int figureAnswer, int wordsAnswer);

@@ -169,8 +169,7 @@ void Calc34(TAnswer& store)
 
     // The relationships are copied only while the preparer has not typed
     // over them.
-    for (const CopyRow& copy : kGuardedRelationships)
-        answers.setUnlessOverridden(copy.target, answers[copy.source]);
+    writeCopiesUnlessOverridden(answers, kGuardedRelationships);
     writeWording(answers, kGuardianNoun, isPlural(answers, kGuardians), GenderClass::Neuter);
     writeWording(
         answers, kSuccessorGuardianNoun, isPlural(answers, kSuccessorGuardians), GenderClass::Neuter);

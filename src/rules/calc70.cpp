@@ -47,8 +47,7 @@ constexpr DefaultsRow kCounty[] = {{3, GlobalDefault::County}};
 void Calc70(TAnswer& store)
 {
     PageAnswers answers(store, kPage);
-    for (const CopyRow& copy : kCopiesUnlessOverridden)
-        answers.setUnlessOverridden(copy.target, answers[copy.source]);
+    writeCopiesUnlessOverridden(answers, kCopiesUnlessOverridden);
     writeCapitalisedCopies(answers, kInCapitals);
     writeClauseSwitch(answers,
                       kWithPrejudice,
